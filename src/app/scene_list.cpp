@@ -1,0 +1,36 @@
+#include "app/scene_list.h"
+
+#include "frame/loading_view.h"
+#include "frame/scenes.h"
+#include "meta/map_view.h"
+#include "meta/title_view.h"
+#include "tank/dirt_clock.h"
+
+namespace game {
+namespace {
+
+Ref<BaseView> createView(CURRENTSCENE scene) {
+    switch (scene) {
+        case SCENE_LOGO:
+            return create<LogoView>();
+        case SCENE_HOME:
+            return create<HomeView>();
+        case SCENE_MAP:
+            return MapView::create();
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void connectScenes() {
+    SceneHooks& hooks = SceneHooks::getInstance();
+    hooks.createView = createView;
+    hooks.createScreenshotPreview = [] { return create<Node>(); };
+    hooks.createTrophyPopup = [] { return create<Node>(); };
+    hooks.saveFace = [](BaseView&) {};
+    hooks.startDirtClock = [] { TimeManager::getInstance().timeStart(); };
+}
+
+}  // namespace game

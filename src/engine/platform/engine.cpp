@@ -1,0 +1,94 @@
+#include "engine/platform/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/platform/frame_loop.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/director.h"
+#include "engine/storage/files.h"
+#include "engine/storage/settings.h"
+
+namespace engine {
+namespace {
+
+Engine::Parts* running = nullptr;
+
+Engine::Parts& parts() {
+    if (!running) throw std::logic_error("the engine is not running");
+    return *running;
+}
+
+}  // namespace
+
+struct Engine::Parts {
+    Parts(const EngineOptions& options, const Application& application)
+        : files(options.assetFolder),
+          window(application, options.size, options.display),
+          settings(options.dataFolder / "progress.json"),
+          renderer(window.handle(), window.gameSize(), options.display != Display::Headless),
+          director(window.gameSize()) {
+        running = this;
+    }
+    ~Parts() { running = nullptr; }
+
+    Files files;
+    Window window;
+    Settings settings;
+    Renderer renderer;
+    TextureCache textures;
+    /// Opened when first needed, so that the first picture does not wait for the sound system.
+    std::optional<Audio> audio;
+    Director director;
+};
+
+Engine::Engine(const EngineOptions& options, Application& application) : application_(application) {
+    if (!std::filesystem::is_directory(options.assetFolder)) {
+        throw std::runtime_error("there is no asset folder at " + options.assetFolder.string());
+    }
+    parts_ = std::make_unique<Parts>(options, application);
+    application.onLaunch();
+}
+
+Engine::~Engine() = default;
+
+void Engine::run() {
+    FrameLoop(parts_->window, application_, [this] { present(); }).run();
+}
+
+void Engine::present() {
+    parts_->renderer.drawFrame([this] { parts_->director.draw(); });
+    parts_->renderer.present();
+}
+
+Image Engine::screenshot() {
+    const Size size = windowSize();
+    const Ref<Texture> target = Texture::target(static_cast<int>(size.width), static_cast<int>(size.height));
+    parts_->renderer.drawInto(*target, [this] {
+        parts_->renderer.clear({0, 0, 0, 255});
+        parts_->director.draw();
+    });
+    return parts_->renderer.readBack(*target);
+}
+
+Files& files() {
+    return parts().files;
+}
+Settings& settings() {
+    return parts().settings;
+}
+Renderer& renderer() {
+    return parts().renderer;
+}
+TextureCache& textures() {
+    return parts().textures;
+}
+Director& director() {
+    return parts().director;
+}
+
+Audio& audio() {
+    std::optional<Audio>& opened = parts().audio;
+    return opened ? *opened : opened.emplace();
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#include "engine/platform/frame_loop.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "engine/audio/audio.h"
+#include "engine/scene/director.h"
+
+namespace engine {
+
+int FrameClock::stepsAfter(double seconds) {
+    constexpr double kStall = 0.1;
+    // A display at 60 Hz is a little early as often as late; without slack it would get 0 and 2 steps by turns.
+    constexpr double kSlack = 0.1 * kFrameSeconds;
+    owed_ = seconds > kStall ? kFrameSeconds : owed_ + seconds;
+    const int steps = static_cast<int>((owed_ + kSlack) / kFrameSeconds);
+    owed_ -= steps * kFrameSeconds;
+    return steps;
+}
+
+double FrameClock::secondsUntilNextStep() const {
+    return kFrameSeconds - owed_;
+}
+
+void FrameLoop::run() {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+
+    present_();
+    FrameClock frames;
+    Clock::time_point last = Clock::now();
+    while (!director().isQuitting()) {
+        SDL_Event event;
+        if (director().isFrameLoopStopped()) {
+            if (SDL_WaitEvent(&event)) handle(event);
+            continue;
+        }
+        while (SDL_PollEvent(&event)) handle(event);
+
+        const Clock::time_point now = Clock::now();
+        const int steps = frames.stepsAfter(Seconds(now - std::exchange(last, now)).count());
+        for (int i = 0; i < steps; ++i) director().step();
+        if (steps > 0) {
+            present_();
+        } else {
+            std::this_thread::sleep_for(Seconds(frames.secondsUntilNextStep()));
+        }
+    }
+}
+
+void FrameLoop::handle(const SDL_Event& event) {
+    InputDispatcher& input = director().input();
+    const auto point = [this](int x, int y) { return window_.toGame({static_cast<float>(x), static_cast<float>(y)}); };
+    switch (event.type) {
+        case SDL_QUIT:
+            director().quit();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (const Vec2 at = point(event.button.x, event.button.y);
+                event.button.button == SDL_BUTTON_LEFT && Rect::from({}, windowSize()).contains(at)) {
+                input.touchBegan(at);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            input.touchMoved(point(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input.touchEnded(point(event.button.x, event.button.y));
+            break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
+                input.keyReleased(Key::Back);
+            break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.touchCancelled();
+            setInBackground((SDL_GetWindowFlags(window_.handle()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void FrameLoop::setInBackground(bool inBackground) {
+    if (inBackground == std::exchange(inBackground_, inBackground)) return;
+    audio().setPaused(inBackground);
+    if (inBackground) {
+        director().input().touchCancelled();
+        application_.onBackground();
+    } else {
+        application_.onForeground();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "engine/platform/application.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+enum class Display {
+    Window,
+    /// Covers the display, whose shape the game then takes.
+    Fullscreen,
+    /// No display and no loudspeaker, for the driver, the tests and the tools.
+    Headless,
+};
+
+/// The program's one window. Throws if it cannot be opened.
+class Window {
+public:
+    Window(const Application& application, Size size, Display display);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    ~Window();
+
+    SDL_Window* handle() const { return window_; }
+    /// The size that the game has for its whole run.
+    Size gameSize() const { return gameSize_; }
+    /// The window's size now, in the units of mouse events.
+    Size screenSize() const;
+    /// The game's point under a mouse position, through the letterbox.
+    Vec2 toGame(Vec2 screenPoint) const;
+
+private:
+    SDL_Window* window_ = nullptr;
+    Size gameSize_;
+};
+
+/// Reads "1024x768". Throws unless both are whole numbers from 240 to 8192.
+Size parseWindowSize(const std::string& text);
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/texture.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+struct Vertex {
+    /// In window points.
+    Vec2 position;
+    /// The point of the picture, in its design units.
+    Vec2 picturePoint;
+    Tint tint;
+};
+
+/// Draws textured quads, gathered into as few calls as their order allows.
+class Renderer {
+public:
+    /// Throws if the window has no OpenGL. `gameSize` is what the window shows, whatever its real size.
+    Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay);
+
+    /// Clears the window, runs `draw` letterboxed at the window's real resolution, and leaves the frame to `present`.
+    void drawFrame(const std::function<void()>& draw);
+    void present();
+
+    /// Runs `draw` with the texture standing in for the window.
+    void drawInto(Texture& target, const std::function<void()>& draw);
+    /// Fills the current target.
+    void clear(Pixel color);
+    Image readBack(Texture& target);
+
+    /// Draws the part `source` of the picture; `transform` takes its design units to window points.
+    void drawPicture(const Texture& texture, const Rect& source, const Affine& transform, const Tint& tint,
+                     Blend blend = Blend::Normal);
+    /// Corners in order around the quad. Without a texture it is filled with the tints.
+    void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, Blend blend = Blend::Normal);
+    /// Runs `draw` with everything outside the box, in window points, cut away.
+    void drawClipped(const Rect& box, const std::function<void()>& draw);
+
+    const std::shared_ptr<SDL_Renderer>& device() const { return device_; }
+
+private:
+    struct DeviceVertex {
+        Vec2 position;
+        Pixel color;
+        Vec2 uv;
+    };
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        Affine toPixels;
+        Rect clip;
+    };
+
+    void use(const Target& target);
+    void flush();
+
+    std::shared_ptr<SDL_Renderer> device_;
+    Size gameSize_;
+    Target target_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool batchIsOpaque_ = false;
+    std::vector<DeviceVertex> batch_;
+};
+
+Renderer& renderer();
+
+/// Takes window points (y up) to the pixels (y down) of a screen that shows the game as large as fits, centred.
+Affine letterbox(Size game, Size screen);
+
+}  // namespace engine

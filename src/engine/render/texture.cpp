@@ -1,0 +1,112 @@
+#include "engine/render/texture.h"
+
+#include <SDL.h>
+
+#include "engine/base/errors.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+namespace {
+
+std::uint8_t multiplied(unsigned value, unsigned alpha) {
+    const unsigned product = value * alpha + 128;
+    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+}
+
+/// The box around all that is not clear, with one clear pixel to spare so that edges stay soft.
+PixelRect paintedArea(const Image& image) {
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const Pixel* row = &image.at(0, y);
+        int first = 0;
+        int last = image.width() - 1;
+        while (first <= last && row[first].a == 0) ++first;
+        if (first > last) continue;
+        while (row[last].a == 0) --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = std::min(top, y);
+        bottom = y;
+    }
+    if (right < 0) return {};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    return {left, top, std::min(right + 2, image.width()) - left, std::min(bottom + 2, image.height()) - top};
+}
+
+}  // namespace
+
+Texture::Texture(Size size, const Rect& storedArea, int width, int height, int access)
+    : device_(renderer().device()), size_(size) {
+    if (width <= 0 || height <= 0) return;
+    handle_ = SDL_CreateTexture(device_.lock().get(), SDL_PIXELFORMAT_RGBA32, access, width, height);
+    if (!handle_) {
+        reportError(std::string("cannot make a texture: ") + SDL_GetError());
+        return;
+    }
+    SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
+    storedArea_ = storedArea;
+}
+
+Texture::~Texture() {
+    // A renderer that has closed took its textures with it.
+    if (handle_ && !device_.expired()) SDL_DestroyTexture(handle_);
+}
+
+Ref<Texture> Texture::fromImage(const Image& image) {
+    Ref<Texture> texture(new Texture(image.size(), Rect::from({}, image.size()), image.width(), image.height(),
+                                     SDL_TEXTUREACCESS_STATIC));
+    texture->update(image, {0, 0, image.width(), image.height()});
+    return texture;
+}
+
+Ref<Texture> Texture::trimmedFrom(const Image& image) {
+    const PixelRect kept = paintedArea(image);
+    const auto across = [&](int x) {
+        return image.size().width * static_cast<float>(x) / static_cast<float>(image.width());
+    };
+    const auto up = [&](int row) {
+        return image.size().height * static_cast<float>(image.height() - row) / static_cast<float>(image.height());
+    };
+    const Rect area{across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)};
+    Ref<Texture> texture(new Texture(image.size(), area, kept.width, kept.height, SDL_TEXTUREACCESS_STATIC));
+    texture->opaque_ = texture->upload(image, kept, 0, 0);
+    return texture;
+}
+
+Ref<Texture> Texture::target(int width, int height) {
+    const Size size{static_cast<float>(width), static_cast<float>(height)};
+    return Ref<Texture>(new Texture(size, Rect::from({}, size), width, height, SDL_TEXTUREACCESS_TARGET));
+}
+
+void Texture::update(const Image& image, const PixelRect& changed) {
+    upload(image, changed, changed.x, changed.y);
+}
+
+bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) {
+    if (!handle_ || source.width <= 0 || source.height <= 0) return false;
+
+    // In bands, so that a large picture is never held a second time.
+    constexpr int kBandRows = 64;
+    std::vector<Pixel> band(static_cast<size_t>(source.width) * std::min(kBandRows, source.height));
+    bool opaque = true;
+    for (int done = 0; done < source.height; done += kBandRows) {
+        const SDL_Rect place{x, y + done, source.width, std::min(kBandRows, source.height - done)};
+        Pixel* out = band.data();
+        for (int row = 0; row < place.h; ++row) {
+            const Pixel* in = &image.at(source.x, source.y + done + row);
+            for (const Pixel* end = in + source.width; in != end; ++in, ++out) {
+                if (in->a == 255) {
+                    *out = *in;
+                } else {
+                    opaque = false;
+                    *out = {multiplied(in->r, in->a), multiplied(in->g, in->a), multiplied(in->b, in->a), in->a};
+                }
+            }
+        }
+        SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
+    }
+    return opaque;
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "engine/scene/director.h"
+
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/storage/settings.h"
+
+namespace engine {
+
+void Director::runScene(Ref<Node> scene) {
+    if (scene_) {
+        scene_->exit();
+        keepUntilFrameEnd(scene_);
+    }
+    scene_ = std::move(scene);
+    scene_->enter();
+}
+
+void Director::step() {
+    if (stopped_ || !scene_) return;
+
+    busy_.clear();
+    scene_->walk([this](Node& node) {
+        if (node.updating_ || !node.actions_.empty()) busy_.push_back({&node, node.actions_.size()});
+    });
+    for (const Busy& busy : busy_) busy.node->advanceActions(busy.actionCount, kFrameSeconds);
+    for (const Busy& busy : busy_) {
+        if (busy.node->running_ && busy.node->updating_) busy.node->update(static_cast<float>(kFrameSeconds));
+    }
+
+    removed_.clear();
+    settings().saveChanges();
+}
+
+void Director::draw() {
+    if (scene_) scene_->render(renderer(), {}, {});
+}
+
+void Director::purgeCaches() {
+    textures().purge();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/atlas.h"
+#include "engine/scene/sprite.h"
+#include "engine/skeleton/skeleton_data.h"
+
+namespace engine {
+
+/// An animated skeleton on screen. Its children are its parts, one sprite each.
+class Armature : public Node {
+public:
+    /// The play count that leaves it to the data, which always loops.
+    static constexpr int kLoop = -1;
+
+    Armature(Ref<const SkeletonData> skeleton, const Atlas& atlas);
+
+    /// Plays the animation that many times and holds its last frame; loops for a count below 1.
+    void play(const std::string& animation, int times = kLoop);
+
+private:
+    struct Bone {
+        Ref<Sprite> sprite;
+        Affine transform;
+    };
+
+    void onCreate() override;
+    void update(float seconds) override;
+    void pose(float frame);
+
+    Ref<const SkeletonData> skeleton_;
+    std::vector<Bone> bones_;
+    const SkeletonData::Animation* animation_ = nullptr;
+    float frame_ = 0;
+    int playsLeft_ = 0;
+};
+
+/// Holds parsed skeletons and atlases, and builds armatures from them. Pictures are loaded when first needed.
+class SkeletonFactory {
+public:
+    void loadSkeleton(const std::string& path);
+    void loadAtlas(const std::string& path);
+
+    /// Null, after a report, for a name that no loaded skeleton has.
+    Ref<Armature> buildArmature(const std::string& name) const;
+
+private:
+    std::map<std::string, Ref<const SkeletonData>> skeletons_;
+    std::map<std::string, Atlas> atlases_;
+};
+
+SkeletonFactory& skeletons();
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/storage/json_fwd.h"
+
+namespace engine {
+
+/// The key-value store that outlives a run: one flat JSON object in one file.
+class Settings {
+public:
+    /// Loads the file. One that cannot be read is reported and kept aside under another name.
+    explicit Settings(std::filesystem::path file);
+    ~Settings();
+
+    // A value of the wrong type counts as absent.
+    bool getBool(const std::string& key, bool absent) const;
+    int getInt(const std::string& key, int absent) const;
+    float getFloat(const std::string& key, float absent) const;
+
+    void setBool(const std::string& key, bool value);
+    void setInt(const std::string& key, int value);
+    void setFloat(const std::string& key, float value);
+
+    /// Called at the end of every frame. The file is replaced in one step, so it is always wholly old or wholly new.
+    /// A write that fails is reported, and tried again about once a second and at exit.
+    void saveChanges();
+
+private:
+    void set(const std::string& key, const Json& value);
+    bool setUnreadableFileAside();
+    bool write();
+
+    std::filesystem::path file_;
+    std::unique_ptr<Json> values_;
+    bool changed_ = false;
+    bool unreadableFileInPlace_ = false;
+    int framesUntilRetry_ = 0;
+};
+
+Settings& settings();
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/render/texture.h"
+#include "engine/scene/node.h"
+
+namespace engine {
+
+/// One line of text in a bitmap font, anchored at its centre. Characters that the font lacks are left out.
+class Label : public Node {
+public:
+    Label(const std::string& font, std::string text);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string text);
+
+private:
+    struct Font;
+    struct Glyph {
+        Rect region;
+        float x;
+    };
+
+    static const Font& fontAt(const std::string& path);
+    void draw(Renderer& renderer, const Affine& transform, const Tint& tint) override;
+
+    const Font& font_;
+    Ref<Texture> texture_;
+    std::string text_;
+    std::vector<Glyph> glyphs_;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/ui/menu.h"
+#include "frame/more_games_view.h"
+
+namespace game {
+
+/// The buttons that every play scene shares: the settings fan at the top left and "next" at the top right.
+class ButtonLayer : public Layer, public Singleton<ButtonLayer> {
+public:
+    /// Shows, hides and mirrors the buttons to suit the scene that has just been built.
+    void changeScene();
+    void setNextVisible(bool visible, bool withParticle);
+    void enableNext() { nextButton_->setColor(kWhite); }
+
+    /// The buttons slide out of the way while something is dragged.
+    void onDropStartAction();
+    void onDropEndAction();
+
+    MoreGamesBtnView& moreGamesButton() const { return *moreGamesButton_; }
+
+    // While the fan is open, a tap that no button takes closes it and does nothing else.
+    bool onTouchBegan(const Touch&) override { return setOffButton_->isVisible(); }
+    void onTouchEnded(const Touch&) override { closeFan(); }
+
+    void onSetOn();
+    void onSetOff();
+    void onHome();
+    void onMap();
+    void onMusicOn();
+    void onMusicOff();
+    void onSave();
+    void onCommon();
+    void onNext();
+    void onLast();
+    void onAchievement();
+
+private:
+    void onCreate() override;
+    Ref<MenuItem> addButton(Menu& menu, const std::string& name, void (ButtonLayer::*onTap)());
+    void closeFan();
+    void showMusicState();
+    void press(MenuItem& button) const;
+    void slideAside(float distance);
+    /// The distance from one place in the fan to the next.
+    Vec2 fanStep() const;
+    Vec2 moreGamesPlace(int stepsWithoutMap) const;
+
+    Ref<Menu> fanMenu_, nextMenu_;
+    Ref<MenuItem> setOnButton_, setOffButton_, homeButton_, musicOnButton_, musicOffButton_, saveButton_, commonButton_,
+        mapButton_, achievementButton_, nextButton_, lastButton_;
+    Ref<MoreGamesBtnView> moreGamesButton_;
+    Vec2 fanMenuPosition_;
+    float buttonScale_ = 1;
+};
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "frame/loading_view.h"
+
+#include "frame/screen_manager.h"
+
+namespace game {
+
+void LoadingView::onEnter() {
+    listenForTouches();
+    Sprite& picture = add(coveringWindow("loader/loading.png"));
+    picture.setOpacity(0);
+    picture.run(fadeIn(0.5f));
+}
+
+void LoadingView::onClear() {
+    run(sequence(fadeOutTiles(1.5f, 8, 8), removeSelf()));
+}
+
+void LogoView::onRun() {
+    add(coveringWindow("loader/logo.png"));
+    run(after(0.5f, [] { ScreenManager::getInstance().changeScene(SCENE_HOME, true); }));
+}
+
+}  // namespace game

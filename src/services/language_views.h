@@ -1,0 +1,28 @@
+#pragma once
+
+#include "frame/base_view.h"
+
+namespace game {
+
+/// The bubble on the title that shows the language, and opens the choice of another.
+class LanguagePaoPaoView : public BaseView {
+public:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    void onRun() override;
+    void addAction();
+};
+
+/// The pop-up with the thirteen languages.
+class LanguageView : public SUIView {
+public:
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch&) override;
+
+private:
+    void onRun() override;
+};
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace bake {
+
+/// In a drawing's coordinates: y points down.
+struct Point {
+    double x = 0, y = 0;
+};
+
+struct Box {
+    double x = 0, y = 0, width = 0, height = 0;
+
+    Box grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    Point bottomLeft() const { return {x, y + height}; }
+    Point center() const { return {x + width / 2, y + height / 2}; }
+};
+
+/// Pixels to draw on, and the size in design units that they stand for.
+class Canvas {
+public:
+    Canvas(double width, double height, double density);
+
+    double width() const { return width_; }
+    double height() const { return height_; }
+    int pixelWidth() const { return cairo_image_surface_get_width(surface()); }
+    int pixelHeight() const { return cairo_image_surface_get_height(surface()); }
+    cairo_t* context() const { return context_.get(); }
+    cairo_surface_t* surface() const { return cairo_get_target(context()); }
+
+    /// The pixels that are not clear; nothing if all are.
+    std::optional<Box> paintedPixels() const;
+    /// A PNG file, with the design size in a text chunk for the engine to read.
+    std::string png() const;
+
+private:
+    const uint32_t* row(int y) const;
+
+    double width_;
+    double height_;
+    std::shared_ptr<cairo_t> context_;
+};
+
+}  // namespace bake

@@ -1,0 +1,130 @@
+#include "bake/cut.h"
+
+#include <librsvg/rsvg.h>
+
+#include <cmath>
+
+#include "bake/svg_document.h"
+
+namespace bake {
+namespace {
+
+constexpr double kDefaultDensity = 2;
+/// Keeps an edge smooth when the picture is turned.
+constexpr double kDefaultMargin = 2;
+
+/// Some groups of a document, ready to be drawn.
+class Drawing {
+public:
+    Drawing(const SvgDocument& document, std::vector<std::string> groups)
+        : file_(document.file()), groups_(std::move(groups)) {
+        const Box page = document.page();
+        viewport_ = {page.x, page.y, page.width, page.height};
+        const std::string text = document.text();
+        handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error_));
+        check();
+    }
+
+    /// Draws so that `box` fills the canvas.
+    void render(const Canvas& canvas, const Box& box) {
+        cairo_scale(canvas.context(), canvas.pixelWidth() / box.width, canvas.pixelHeight() / box.height);
+        cairo_translate(canvas.context(), -box.x, -box.y);
+        forEachGroup([&](const char* id) {
+            rsvg_handle_render_layer(handle_.get(), canvas.context(), id, &viewport_, &error_);
+        });
+    }
+
+    /// Found by looking at pixels, since the geometry knows nothing of blurs and clips.
+    Box inkBox() {
+        constexpr double kRoomForBlurs = 48;
+        double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+        forEachGroup([&](const char* id) {
+            RsvgRectangle ink{};
+            rsvg_handle_get_geometry_for_layer(handle_.get(), id, &viewport_, &ink, nullptr, &error_);
+            left = std::min(left, std::floor(ink.x));
+            top = std::min(top, std::floor(ink.y));
+            right = std::max(right, std::ceil(ink.x + ink.width));
+            bottom = std::max(bottom, std::ceil(ink.y + ink.height));
+        });
+        const Box room = Box{left, top, right - left, bottom - top}.grown(kRoomForBlurs);
+        const Canvas trial(room.width, room.height, 1);
+        render(trial, room);
+        const std::optional<Box> painted = trial.paintedPixels();
+        if (!painted) {
+            throw std::runtime_error(file_ + ": " + Json(groups_).dump() +
+                                     " draws nothing; a clear picture needs a box");
+        }
+        return {room.x + painted->x, room.y + painted->y, painted->width, painted->height};
+    }
+
+private:
+    template <class Use>
+    void forEachGroup(const Use& use) {
+        for (const std::string& group : groups_) {
+            use(group.empty() ? nullptr : ("#" + group).c_str());
+            check();
+        }
+    }
+
+    void check() {
+        if (!error_) return;
+        const std::string message = file_ + ": " + error_->message;
+        g_clear_error(&error_);
+        throw std::runtime_error(message);
+    }
+
+    std::string file_;
+    /// The empty name stands for the whole drawing.
+    std::vector<std::string> groups_;
+    RsvgRectangle viewport_{};
+    GError* error_ = nullptr;
+    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
+};
+
+}  // namespace
+
+Cut cut(Job& job, const Json& description) {
+    SvgDocument document(job, job.source(description.at("svg")));
+    const Json named = description.value("group", Json(""));
+    const auto groups = (named.is_array() ? named : Json::array({named})).get<std::vector<std::string>>();
+    for (const std::string& group : groups) {
+        if (!group.empty()) document.reveal(group);
+    }
+    for (const auto& [id, text] : description.value("text", std::map<std::string, std::string>()))
+        document.setText(id, text);
+    if (description.contains("style")) document.addStyle(description["style"]);
+
+    Drawing drawing(document, groups);
+    const Json region = description.value("box", named == "" ? Json("page") : Json());
+    Box box = region.is_null() ? drawing.inkBox().grown(description.value("margin", kDefaultMargin))
+                               : document.box(region).grown(description.value("margin", 0.0));
+
+    double width = box.width;
+    double height = box.height;
+    if (description.contains("size")) {
+        width = description["size"].at(0);
+        height = description["size"].at(1);
+        double scale = std::min(width / box.width, height / box.height);
+        if (!description.value("enlarge", true)) scale = std::min(scale, 1.0);
+        box = {box.center().x - width / scale / 2, box.center().y - height / scale / 2, width / scale, height / scale};
+    }
+
+    const Canvas canvas(width, height, description.value("density", kDefaultDensity));
+    drawing.render(canvas, box);
+    return {canvas, box};
+}
+
+Json inheritingDrawing(const Json& outer, Json own) {
+    for (const char* key : {"svg", "density", "style", "text"}) {
+        if (outer.contains(key)) own.emplace(key, outer[key]);
+    }
+    return own;
+}
+
+void bakePicture(Job& job) {
+    allowOnly(job.recipe(),
+              {"picture", "svg", "group", "box", "margin", "size", "enlarge", "density", "style", "text"});
+    job.write(job.recipe()["picture"], cut(job, job.recipe()).canvas.png());
+}
+
+}  // namespace bake

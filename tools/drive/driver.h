@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "drive/recording_java_side.h"
+#include "engine/platform/engine.h"
+
+namespace game {
+
+struct DriverOptions {
+    engine::Size size{1024, 768};
+    unsigned seed = 1;
+    std::filesystem::path dataFolder;
+    int phoneLanguage = 2;
+    std::filesystem::path assetFolder;
+};
+
+/// Runs the real game with no window and no real clock. One to a process, since the game's managers last for the run.
+class Driver {
+public:
+    explicit Driver(const DriverOptions& options);
+
+    /// Carries out one line of the protocol in docs/driver.md and answers one line of JSON.
+    std::string execute(const std::string& line);
+
+    void wait(double seconds);
+    // Each of these is followed by one frame.
+    void down(engine::Vec2 point);
+    void move(engine::Vec2 point);
+    void up(engine::Vec2 point);
+    void back();
+    /// Throws if there is no native callback of that name.
+    void java(const std::string& callback);
+
+    engine::Engine& engine() { return engine_; }
+    RecordingJavaSide& javaSide() { return javaSide_; }
+    /// The Java methods called and the sounds played since each was last taken.
+    std::vector<std::string> takeCalls();
+    std::vector<std::string> takeSounds();
+
+private:
+    RecordingJavaSide javaSide_;
+    App app_;
+    engine::Engine engine_;
+    std::vector<std::string> sounds_;
+};
+
+}  // namespace game
