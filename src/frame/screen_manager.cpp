@@ -5,6 +5,7 @@
 #include "frame/layers.h"
 #include "frame/loading_view.h"
 #include "kit/head_manager.h"
+#include "kit/selection_frames.h"
 #include "services/data_manager.h"
 #include "services/level_bar.h"
 #include "services/records.h"
@@ -36,6 +37,7 @@ void clearOldScene(const Node& curtain) {
 }  // namespace
 
 void ScreenManager::changeScene(CURRENTSCENE scene, bool withCurtain) {
+    SelectOperateManager::getInstance().removeSelectOperate();
     const bool trophyMayInterrupt = currentScene_ != SCENE_LOGO && currentScene_ != SCENE_HOME && scene != SCENE_TROPHY;
     if (trophyMayInterrupt && TrophyManager::getInstance().getIsNewOpenTrophy()) return;
 

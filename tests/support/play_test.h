@@ -11,7 +11,7 @@ namespace game {
 
 /// A test that plays the real game by touches. It fails if the engine reports any error.
 class PlayTest : public testing::Test {
-protected:
+public:
     static constexpr Size kFourToThree{1024, 768};
     static constexpr Size kSixteenToNine{1920, 1080};
 
@@ -62,6 +62,7 @@ protected:
     std::vector<std::string> calls() { return driver_->takeCalls(); }
     Image screenshot() { return driver_->engine().screenshot(); }
 
+protected:
     void SetUp() override { options.dataFolder = dataFolder_.path(); }
     void TearDown() override;
 

@@ -64,10 +64,7 @@ Rect extentOf(Node& item) {
     std::optional<Rect> extent;
     item.walk([&](const Node& node) {
         const Rect box = node.worldBox();
-        if (box.isEmpty() || !node.isShown()) return;
-        const Rect all = extent.value_or(box);
-        extent = {std::min(all.left, box.left), std::min(all.bottom, box.bottom), std::max(all.right, box.right),
-                  std::max(all.top, box.top)};
+        if (!box.isEmpty() && node.isShown()) extent = extent.value_or(box).united(box);
     });
     return extent.value_or(Rect::around({}, {500, 500}));
 }

@@ -75,6 +75,11 @@ struct Rect {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                 std::min(top, other.top)};
     }
+    /// The box around both.
+    constexpr Rect united(const Rect& other) const {
+        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                std::max(top, other.top)};
+    }
     constexpr bool intersects(const Rect& other) const { return !intersection(other).isEmpty(); }
 };
 
