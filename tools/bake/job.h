@@ -45,6 +45,7 @@ void bakeLayout(Job& job);
 void bakeSkeleton(Job& job);
 void bakeFont(Job& job);
 void bakePlist(Job& job);
+void bakeSound(Job& job);
 
 std::string readFile(const fs::path& path);
 void writeFile(const fs::path& path, const std::string& bytes);

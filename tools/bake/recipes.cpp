@@ -6,7 +6,7 @@ namespace {
 /// A recipe's kind is the key that names what it makes.
 const std::map<std::string, void (*)(Job&)> kKinds = {
     {"picture", bakePicture}, {"layout", bakeLayout}, {"skeleton", bakeSkeleton},
-    {"font", bakeFont},       {"plist", bakePlist},
+    {"font", bakeFont},       {"plist", bakePlist},   {"sound", bakeSound},
 };
 
 Json parse(const fs::path& file) {

@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "bake/workshop.h"
+
+namespace bake {
+namespace {
+
+/// Left and right in turn.
+using Samples = std::vector<float>;
+using Command = std::vector<std::string>;
+
+constexpr size_t kChannels = 2;
+constexpr int kRate = 44100;
+constexpr float kUsualPeak = -3;
+constexpr float kSilence = -46;
+constexpr size_t kFadingPart = 3;
+constexpr const char* kRawFile = "layer.f32";
+
+size_t samplesIn(double seconds) {
+    if (seconds < 0) throw std::runtime_error("a time cannot be negative");
+    return static_cast<size_t>(std::lround(seconds * kRate)) * kChannels;
+}
+
+float amplitudeOf(float decibels) {
+    return std::pow(10.0f, decibels / 20);
+}
+
+Command wordsOf(const std::string& text) {
+    std::istringstream words(text);
+    return {std::istream_iterator<std::string>(words), {}};
+}
+
+void normalise(Samples& samples, float decibels) {
+    float peak = 0;
+    for (const float sample : samples) peak = std::max(peak, std::abs(sample));
+    if (peak < amplitudeOf(2 * kSilence)) throw std::runtime_error("it is silent");
+    const float gain = amplitudeOf(decibels) / peak;
+    for (float& sample : samples) sample *= gain;
+}
+
+/// abc2midi picks a tune by its "X:" number, which stands on the line before the title.
+std::string numberOfTune(const std::string& book, const std::string& title) {
+    const size_t titleAt = book.find("\nT:" + title + "\n");
+    const size_t numberAt = book.rfind("X:", titleAt);
+    if (titleAt == std::string::npos || numberAt == std::string::npos) throw std::runtime_error("no such tune");
+    return book.substr(numberAt + 2, titleAt - numberAt - 2);
+}
+
+/// Leaves the performance in kRawFile.
+void perform(Job& job, const Json& layer, const Workshop& workshop) {
+    const fs::path score = job.source(layer.at("score"));
+    const std::string book = job.read(score);
+    const std::string title = layer.at("tune");
+    try {
+        workshop.write("score.abc", book);
+        // abc2midi plays on past a wrong note or a short bar, and still reports success.
+        const std::string printed =
+            workshop.run({"abc2midi", "score.abc", numberOfTune(book, title), "-o", "score.mid"});
+        const size_t complaint = std::min(printed.find("Error"), printed.find("Warning"));
+        if (complaint != std::string::npos) throw std::runtime_error(printed.substr(complaint));
+    } catch (const std::exception& error) {
+        throw std::runtime_error(score.string() + ": \"" + title + "\": " + error.what());
+    }
+    // Unpacking only the instruments in use is many times faster than unpacking the whole font.
+    Command command = wordsOf("fluidsynth -niq -f /dev/null -o synth.dynamic-sample-loading=1 -C 0 -T raw -O float");
+    command.insert(command.end(), {"-r", std::to_string(kRate), "-F", kRawFile, SOUND_FONT, "score.mid"});
+    workshop.run(command);
+}
+
+Samples render(Job& job, const Json& layer, const Workshop& workshop) {
+    allowOnly(layer, {"score", "tune", "synth", "effects", "at", "level"});
+    std::string input = "-n";
+    std::string effects;
+    if (layer.contains("synth")) {
+        effects = "synth " + layer["synth"].get<std::string>() + " gain -12 ";  // Room for filters that ring.
+    } else {
+        perform(job, layer, workshop);
+        input = kRawFile;
+    }
+    const std::string format = " -r " + std::to_string(kRate) + " -c " + std::to_string(kChannels) + " ";
+    workshop.run(wordsOf("sox -R" + format + input + format + "shaped.f32 " + effects + layer.value("effects", "")));
+
+    const std::string bytes = workshop.read("shaped.f32");
+    Samples samples(bytes.size() / sizeof(float));
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(float));
+    normalise(samples, layer.value("level", 0.0f));
+    return samples;
+}
+
+Samples mix(Job& job, const Workshop& workshop) {
+    Samples mixed;
+    for (const Json& layer : job.recipe().at("layers")) {
+        const Samples samples = render(job, layer, workshop);
+        // Looping over a lone number visits it once.
+        for (const double seconds : layer.value("at", Json(0))) {
+            const size_t start = samplesIn(seconds);
+            mixed.resize(std::max(mixed.size(), start + samples.size()));
+            for (size_t i = 0; i < samples.size(); ++i) mixed[start + i] += samples[i];
+        }
+    }
+    return mixed;
+}
+
+/// What rings on past the end is heard over the beginning, just as if the sound were played again and again.
+Samples looped(const Samples& samples, size_t length) {
+    Samples loop(length);
+    for (size_t i = 0; i < samples.size(); ++i) loop[i % length] += samples[i];
+    return loop;
+}
+
+/// Starts at once and dies away by the end.
+Samples trimmed(Samples samples, size_t length) {
+    const auto first =
+        std::ranges::find_if(samples, [](float sample) { return std::abs(sample) > amplitudeOf(kSilence); });
+    samples.erase(samples.begin(), first - (first - samples.begin()) % kChannels);
+    samples.resize(length);
+    const size_t fade = length / kFadingPart;
+    for (size_t i = 0; i < fade; ++i) samples[length - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+    return samples;
+}
+
+/// LAME's Info header tells the decoder how much padding to drop, which keeps a loop free of gaps.
+std::string encoded(const Samples& samples, const Workshop& workshop) {
+    workshop.write("mix.f32", {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
+    workshop.run({"sox", "-R", "-r", std::to_string(kRate), "-c", std::to_string(kChannels), "mix.f32", "mix.wav"});
+    workshop.run(wordsOf("lame --quiet --noreplaygain -q 5 -b 160 mix.wav mix.mp3"));
+    return workshop.read("mix.mp3");
+}
+
+}  // namespace
+
+void bakeSound(Job& job) {
+    const Json& recipe = job.recipe();
+    allowOnly(recipe, {"sound", "layers", "seconds", "loop", "peak"});
+    const size_t length = samplesIn(recipe.at("seconds"));
+    if (length == 0) throw std::runtime_error("a sound must last more than 0 seconds");
+
+    const Workshop workshop;
+    const Samples mixed = mix(job, workshop);
+    Samples samples = recipe.value("loop", false) ? looped(mixed, length) : trimmed(mixed, length);
+    normalise(samples, recipe.value("peak", kUsualPeak));
+    job.write(recipe["sound"], encoded(samples, workshop));
+}
+
+}  // namespace bake
