@@ -102,6 +102,13 @@ struct DataProperty {
 
     T get() const { return (gameData().*getter)(); }
     void set(T value) const { (gameData().*setter)(std::move(value)); }
+
+    /// For a list.
+    void append(const auto& entry) const {
+        T list = get();
+        list.push_back(entry);
+        set(std::move(list));
+    }
 };
 
 }  // namespace game

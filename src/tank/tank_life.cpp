@@ -1,0 +1,129 @@
+#include "tank/tank_life.h"
+
+#include "kit/par_manager.h"
+#include "services/data_manager.h"
+#include "services/random.h"
+
+namespace game {
+namespace {
+
+constexpr int kSickPercentWhenDirty = 81;
+constexpr int kSickPercentWhenClean = 31;
+
+constexpr float kBriskCrossingSeconds = 10;
+constexpr float kSlowCrossingSeconds = 50;
+
+/// A fish's origin is its mouth, so a fish that turns round on the spot has its origin somewhere else afterwards.
+struct Wall {
+    float x;
+    float xAfterTurning;
+};
+constexpr Wall kLeftWall{30, 200};
+constexpr Wall kRightWall{950, 770};
+
+constexpr DataProperty<DataManager::Numbers> kResidents{&DataManager::getAddYuKELVO, &DataManager::setAddYuKELVO};
+constexpr DataProperty<DataManager::Numbers> kSickResidents{&DataManager::getBingYuTagKELVO,
+                                                            &DataManager::setBingYuTagKELVO};
+constexpr DataProperty<DataManager::Seconds> kHungerClocks{&DataManager::getEYuTimeKELVO,
+                                                           &DataManager::setEYuTimeKELVO};
+
+/// Answers whether the list held the value.
+bool takeFirst(std::vector<int>& list, int value) {
+    const auto entry = std::ranges::find(list, value);
+    if (entry == list.end()) return false;
+    list.erase(entry);
+    return true;
+}
+
+void takeFirst(const DataProperty<DataManager::Numbers>& property, int value) {
+    std::vector<int> list = property.get();
+    if (takeFirst(list, value)) property.set(std::move(list));
+}
+
+/// Up to three seconds, so that no two fish keep in step.
+float dawdling() {
+    return 0.1f * randomFloatBelow(30);
+}
+
+Action crossing(Wall from, Wall to, float y, float seconds) {
+    const auto turn = [from](Node& fish) {
+        fish.setScaleX(-fish.scaleX());
+        fish.setX(from.xAfterTurning);
+    };
+    return sequence(callWithNode(turn), moveTo(seconds + dawdling(), {to.x, y}));
+}
+
+}  // namespace
+
+bool isTankDirty() {
+    return gameData().getYuGangStateKELVO() == 1;
+}
+
+bool rollSickness() {
+    return randomBelow(100) < (isTankDirty() ? kSickPercentWhenDirty : kSickPercentWhenClean);
+}
+
+std::vector<Resident> storedResidents() {
+    std::vector<int> sick = kSickResidents.get();
+    std::vector<Resident> residents;
+    for (const int species : kResidents.get()) residents.push_back({species, takeFirst(sick, species)});
+    return residents;
+}
+
+void storeResident(Resident resident) {
+    kResidents.append(resident.species);
+    if (resident.sick) kSickResidents.append(resident.species);
+}
+
+void forgetResident(const Yu& fish) {
+    takeFirst(kResidents, fish.tag());
+    if (fish.isSick()) takeFirst(kSickResidents, fish.tag());
+}
+
+void storeHungerClocks(std::vector<Yu*> fish) {
+    std::ranges::stable_partition(fish, &Yu::isSick);
+    DataManager::Seconds clocks;
+    for (const int species : kResidents.get()) {
+        const auto match = std::ranges::find(fish, species, &Node::tag);
+        clocks.push_back(match == fish.end() ? 0 : (*match)->hungerTime);
+        if (match != fish.end()) fish.erase(match);
+    }
+    kHungerClocks.set(std::move(clocks));
+}
+
+Vec2 anyPlaceInTank() {
+    return {270 + randomFloatBelow(500), 220 + randomFloatBelow(330)};
+}
+
+void swimSick(Yu& fish) {
+    fish.fallSick();
+    ParManager::addNodeParticle("Dunmarrow/particle_sb.plist", fish);
+    swimForever(fish, true);
+}
+
+void swimHealthy(Yu& fish, float hungerTime) {
+    fish.hungerShown = true;
+    fish.hungerTime = hungerTime;
+    swimForever(fish, false);
+}
+
+void settleInTank(Yu& fish, bool sick) {
+    if (sick) return swimSick(fish);
+    swimHealthy(fish, randomFloatBelow(Yu::kSecondsUntilHungry));
+    kHungerClocks.append(fish.hungerTime);
+}
+
+void swimForever(Yu& fish, bool slowly) {
+    const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
+    const Wall ahead = fish.facesLeft() ? kLeftWall : kRightWall;
+    const Wall behind = fish.facesLeft() ? kRightWall : kLeftWall;
+    const float share = std::abs(ahead.x - fish.x()) / (kRightWall.x - kLeftWall.x);
+
+    Action first = moveTo(share * seconds + dawdling(), {ahead.x, fish.y()});
+    Action back = crossing(ahead, behind, fish.y(), seconds);
+    Action forth = crossing(behind, ahead, fish.y(), seconds);
+    fish.setMoveState(MOVE_STATE_SWIM);
+    fish.run(sequence(std::move(first), forever(std::move(back), std::move(forth))));
+}
+
+}  // namespace game
