@@ -4,7 +4,11 @@
 #include "frame/scenes.h"
 #include "meta/map_view.h"
 #include "meta/title_view.h"
+#include "tank/cleaning_view.h"
+#include "tank/decorating_view.h"
 #include "tank/dirt_clock.h"
+#include "tank/feeding_view.h"
+#include "tank/hub_view.h"
 
 namespace game {
 namespace {
@@ -17,6 +21,14 @@ Ref<BaseView> createView(CURRENTSCENE scene) {
             return create<HomeView>();
         case SCENE_MAP:
             return MapView::create();
+        case SCENE_YUGANG:
+            return create<KELVOYuGangView>();
+        case SCENE_QINGLI:
+            return create<KELVOQingLiView>();
+        case SCENE_WEISHI:
+            return create<KELVOWeiShiView>();
+        case SCENE_ZHUANGSHI:
+            return KELVOZhuangShiView::create();
         default:
             return nullptr;
     }

@@ -168,6 +168,12 @@ void ToolView::onToolClickJump() {
     tool.run(sequence(jumpTo(0.5f, tool.position(), 50), call([&tool] { showShadows(tool, true); })));
 }
 
+void ToolView::acknowledgeTap() {
+    sound().playClickTool();
+    initTool();
+    onToolClickShake();
+}
+
 void ToolView::onToolClickShake() {
     getClickNode()->run(rock());
 }

@@ -73,6 +73,9 @@ protected:
     virtual void onToolClick(const Touch&) {}
     virtual void onCloseHeZi(const std::string& /*box*/) {}
 
+    /// The usual answer to a tap: a click, and the tapped tool rocks in place of the one before.
+    void acknowledgeTap();
+
     void onEnter() override;
     /// Every child of every page, in order.
     std::vector<Node*> tools() const;

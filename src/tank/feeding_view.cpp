@@ -1,0 +1,132 @@
+#include "tank/feeding_view.h"
+
+#include "kit/effect_manager.h"
+#include "kit/pearls.h"
+#include "services/reader_manager.h"
+#include "services/sound_manager.h"
+#include "tank/tank_life.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kPellet = "yushi";
+/// The height in the water at which pellets come to rest.
+constexpr float kBottom = 80;
+constexpr float kSinkingSpeed = 50;
+constexpr float kChasingSpeed = 200;
+
+bool isEdible(const Weak<Node>& pellet) {
+    return pellet && pellet->parent() && pellet->opacity() > 0;
+}
+
+}  // namespace
+
+void KELVOWeiShiToolView::onRun() {
+    addUI(ReaderManager::getNodeFromStudio("ewq_csb/weishi_ui.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
+    setUpPages(0);
+}
+
+void KELVOWeiShiToolView::onToolClick(const Touch&) {
+    acknowledgeTap();
+    for (int food = 1; food <= Yu::kFoodCount; ++food) {
+        if (getClickNode()->name() == numbered("yushi", food)) currentFood_ = food;
+    }
+}
+
+void KELVOWeiShiAnNiuView::onRun() {
+    addUI(ReaderManager::getNodeFromStudio("ewq_csb/weiyu_anniu.csb", ALIGN_BOTTOM_CENTER, SCALE_SMALL));
+}
+
+void KELVOWeiShiAnNiuView::popIn() {
+    setVisible(true);
+    EffectManager::playBySmallToBig(ui().at("weiyu"), 1, 1);
+    sound().playClickTool();
+}
+
+bool KELVOWeiShiAnNiuView::onTouchBegan(const Touch& touch) {
+    if (!getIsClickNode(ui().find("weiyu"), touch.location)) return false;
+    if (tray_->isVisible()) {
+        tray_->addExitAction(TOOL_EXIT_BOTTOM);
+    } else {
+        tray_->addComeAction(TOOL_COME_BOTTOM);
+    }
+    return true;
+}
+
+void KELVOWeiShiView::onRun() {
+    addTank();
+    ui().at("gang").setScale(2);
+    foodTray_ = addNew<KELVOWeiShiToolView>();
+    feedButton_ = addNew<KELVOWeiShiAnNiuView>(*foodTray_);
+    foodTray_->setVisible(false);
+    feedButton_->setVisible(false);
+
+    const std::vector<Resident> residents = storedResidents();
+    std::vector<float> clocks = gameData().getEYuTimeKELVO();
+    clocks.resize(residents.size());
+    for (size_t i = 0; i < residents.size(); ++i)
+        addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick);
+
+    run(after(kEntranceSeconds, [this] {
+        feedButton_->popIn();
+        setUpdating(true);
+    }));
+}
+
+bool KELVOWeiShiView::onTouchBegan(const Touch& touch) {
+    const int food = foodTray_->currentFood();
+    if (food != 0 && getIsClickNode(&water(), touch.location)) dropPellet(food, touch.location);
+    return false;
+}
+
+void KELVOWeiShiView::dropPellet(int food, Vec2 worldPoint) {
+    auto& pellet = water().addNew<Sprite>(Yu::foodPicture(food));
+    pellet.setName(kPellet);
+    pellet.setTag(food);
+    pellet.setScale(0.5f);
+    pellet.setPosition(water().toLocal(worldPoint));
+    const float wholeSeconds = std::max(0.0f, std::trunc((pellet.y() - kBottom) / kSinkingSpeed));
+    pellet.run(sequence(moveTo(wholeSeconds, {pellet.x(), kBottom}), delay(5), fadeOut(1), removeSelf()));
+    sound().playEffect("Dunmarrow/sayushi.mp3");
+}
+
+void KELVOWeiShiView::update(float) {
+    for (Yu* fish : allFish()) {
+        if (!fish->isHungry() || fish->moveState == MOVE_STATE_TARGET) continue;
+        const std::vector<Node*> pellets = water().childrenNamed(kPellet);
+        const auto wanted = std::ranges::find(pellets, fish->foodType, &Node::tag);
+        if (wanted != pellets.end()) chase(*fish, **wanted);
+    }
+}
+
+void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
+    const float seconds = distance(fish.position(), fish.toParent(pellet.worldPosition())) / kChasingSpeed;
+    const Vec2 meetingPoint{pellet.x(), std::max(kBottom, pellet.y() - kSinkingSpeed * seconds)};
+    fish.GuDingMoveState(seconds, fish.position(), fish.toParent(water().toWorld(meetingPoint)));
+
+    // The fish runs this, not the pellet: it ends with a chase that is called off, and outlives a pellet that fades.
+    fish.run(after(seconds, [this, &fish, prey = Weak<Node>(pellet)] {
+        if (isEdible(prey)) {
+            eat(fish, *prey);
+        } else {
+            fish.YuGangState();
+        }
+    }));
+}
+
+void KELVOWeiShiView::eat(Yu& fish, Node& pellet) {
+    payPearls(*this, fish.worldPosition(), fish.fishLevel, DeferPopup::OnlyLast);
+    fish.setJiEState(JIE_STATE_FED);
+    fish.YuGangState();
+    pellet.removeFromParent();
+    sound().playEffect("Dunmarrow/chiyushi.mp3");
+
+    // The others may have been after the same pellet. They look for another from the next frame on.
+    for (Yu* other : allFish()) {
+        if (!other->isHungry()) continue;
+        other->setMoveState(MOVE_STATE_NONE);
+        other->YuGangState();
+    }
+}
+
+}  // namespace game

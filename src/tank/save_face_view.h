@@ -1,0 +1,38 @@
+#pragma once
+
+#include "kit/drop_view.h"
+#include "tank/decorations.h"
+#include "tank/fish.h"
+
+namespace game {
+
+/// The base of the scenes that draw what the game data remembers: the home tank, and the mermaid.
+class SaveFaceView : public DropView {
+public:
+    // The tank. `withEffect` adds the sparkle of something just picked.
+
+    void addZhuangShiShaZiKELVO(bool withEffect);
+    /// Shows the first stored entry of the kind that has no piece yet, with the picture `id`.
+    void addPiece(const PieceKind& kind, int id, bool withEffect);
+    void addZhuangShiHaiZaoKELVO(int id, bool withEffect) { addPiece(pieceKind(ZHUANGSHI_HAIZAO), id, withEffect); }
+    void addZhuangShiShanHuKELVO(int id, bool withEffect) { addPiece(pieceKind(ZHUANGSHI_SHANHU), id, withEffect); }
+    void addZhuangShiJiaShanKELVO(int id, bool withEffect) { addPiece(pieceKind(ZHUANGSHI_JIASHAN), id, withEffect); }
+    void addZhuangShiShuiMuKELVO(int id, bool withEffect) { addPiece(pieceKind(ZHUANGSHI_SHUIMU), id, withEffect); }
+
+    /// A fish that can be tapped and deleted, for the hub and the catching scene.
+    void addZhuangShiYuWithBingKELVO(int tag, bool sick);
+    /// A half-size fish, for the feeding scene.
+    void addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick);
+    /// A fish that only swims, for the decorating scene.
+    void addZhuangShiYuKELVO(int tag);
+
+protected:
+    /// A tank scene's bars come in this long after it is built, when the curtain has opened.
+    static constexpr float kEntranceSeconds = 1.2f;
+
+    /// Adds the room and, as the UI node, a layout with the tank "gang" in it; then the stored dirt, decorations and
+    /// sand. The fish are the scene's to add: see `storedResidents` in tank_life.h.
+    void addTank(const std::string& layout = "ewq_csb/yugang.csb");
+};
+
+}  // namespace game
