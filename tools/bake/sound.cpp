@@ -18,6 +18,7 @@ constexpr float kUsualPeak = -3;
 constexpr float kSilence = -46;
 constexpr size_t kFadingPart = 3;
 constexpr const char* kRawFile = "layer.f32";
+const std::string kRawFormat = " -r " + std::to_string(kRate) + " -c " + std::to_string(kChannels) + " ";
 
 size_t samplesIn(double seconds) {
     if (seconds < 0) throw std::runtime_error("a time cannot be negative");
@@ -80,8 +81,8 @@ Samples render(Job& job, const Json& layer, const Workshop& workshop) {
         perform(job, layer, workshop);
         input = kRawFile;
     }
-    const std::string format = " -r " + std::to_string(kRate) + " -c " + std::to_string(kChannels) + " ";
-    workshop.run(wordsOf("sox -R" + format + input + format + "shaped.f32 " + effects + layer.value("effects", "")));
+    workshop.run(
+        wordsOf("sox -R" + kRawFormat + input + kRawFormat + "shaped.f32 " + effects + layer.value("effects", "")));
 
     const std::string bytes = workshop.read("shaped.f32");
     Samples samples(bytes.size() / sizeof(float));
@@ -125,7 +126,8 @@ Samples trimmed(Samples samples, size_t length) {
 /// LAME's Info header tells the decoder how much padding to drop, which keeps a loop free of gaps.
 std::string encoded(const Samples& samples, const Workshop& workshop) {
     workshop.write("mix.f32", {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
-    workshop.run({"sox", "-R", "-r", std::to_string(kRate), "-c", std::to_string(kChannels), "mix.f32", "mix.wav"});
+    // LAME would turn a WAV file of floats up to full scale.
+    workshop.run(wordsOf("sox -R" + kRawFormat + "mix.f32 -b 16 mix.wav"));
     workshop.run(wordsOf("lame --quiet --noreplaygain -q 5 -b 160 mix.wav mix.mp3"));
     return workshop.read("mix.mp3");
 }
