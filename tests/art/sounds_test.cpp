@@ -50,7 +50,7 @@ protected:
 
 TEST_F(BakedSounds, EffectsStartAtOnceAndStandAboveTheMusicWithoutClipping) {
     const double musicPeak = peakDecibels(decode(music));
-    for (const fs::path file : fs::recursive_directory_iterator(folder)) {
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
         if (file.extension() != ".mp3" || file == music) continue;
         const auto samples = decode(file);
         EXPECT_LT(peakDecibels(samples), -2) << file;
