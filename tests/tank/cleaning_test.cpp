@@ -1,0 +1,109 @@
+#include "frame/screen_manager.h"
+#include "services/local_manager.h"
+#include "support/tank_play.h"
+#include "tank/dirt_clock.h"
+#include "tank/tank_life.h"
+
+namespace game {
+namespace {
+
+class Cleaning : public PlayTest {
+protected:
+    void enter(bool first) {
+        launchInto(SCENE_QINGLI, [first] {
+            if (!first) LocalManager::writeFirstCleaningSeen();
+            gameData().setYuGangStateKELVO(1);
+            gameData().setZhuangShiShaZiKELVO(3);
+            for (const PieceKind& kind : kPieceKinds) kind.append(1);
+        });
+    }
+
+    static size_t fishLeft() { return node("root_node/yu").children().size(); }
+};
+
+TEST_F(Cleaning, TheFirstCleaningStartsWithTheNetAndLeavesACleanBareTank) {
+    enter(true);
+    EXPECT_FALSE(LocalManager::isFirstCleaning());
+    ASSERT_EQ(fishLeft(), 6u);
+    netOneFish(*this);
+    EXPECT_EQ(fishLeft(), 5u);
+    tap("sy/wang");
+    wait(2.6);
+    EXPECT_THAT(node("sy/panzi/yu").children(), SizeIs(1)) << "a full net cannot be taken";
+
+    finishCleaning(*this);
+    EXPECT_FALSE(isTankDirty());
+    EXPECT_LT(TimeManager::getInstance().elapsed(), 6);
+    EXPECT_EQ(gameData().getZhuangShiShaZiKELVO(), 3);
+    for (const PieceKind& kind : kPieceKinds) {
+        EXPECT_THAT(kind.items.get(), IsEmpty());
+        EXPECT_THAT(kind.places.get(), IsEmpty());
+    }
+}
+
+TEST_F(Cleaning, ALaterCleaningSkipsTheNetAndPaysNinePearlsHoweverOftenTheyAreTapped) {
+    options.size = kSixteenToNine;
+    enter(false);
+    EXPECT_EQ(fishLeft(), 0u);
+    drainTank(*this);
+    pickOutDebris(*this);
+    wipeGlass(*this);
+    refillTank(*this);
+    tap("fangshui");
+    wait(4.6);
+    ASSERT_THAT(nodes("guang"), SizeIs(1));
+    EXPECT_FLOAT_EQ(node("guang").parent()->scaleX(), ScreenManager::getScreenSmallScale());
+
+    sounds();
+    for (int taps = 0; taps < 3; ++taps) tap(windowSize().center());
+    wait(4.1);
+    EXPECT_EQ(std::ranges::count(sounds(), "Dunmarrow/zhenzhuzengzhang.mp3"), 9);
+    EXPECT_THAT(nodes("guang"), IsEmpty());
+}
+
+TEST_F(Cleaning, TheTweezersHoldOnePieceAtATimeEvenWhenPutDown) {
+    enter(false);
+    drainTank(*this);
+    takeTool(*this, "sy/niezi");
+    const size_t pieces = debrisLeft().size();
+    driver().up(aimTweezers(*this, centerOf(*debrisLeft().front())));
+
+    takeTool(*this, "sy/niezi");
+    aimTweezers(*this, centerOf(*debrisLeft().front()));
+    EXPECT_EQ(debrisLeft().size(), pieces - 1);
+    aimTweezers(*this, centerOf(node("xiaopanzi")));
+    driver().up(aimTweezers(*this, centerOf(*debrisLeft().front())));
+    EXPECT_EQ(debrisLeft().size(), pieces - 2);
+    wait(2);
+    EXPECT_FALSE(isShown("sy/maojin"));
+}
+
+TEST_F(Cleaning, AHalfWipedTankStaysDirtyAndItsDirtIsBackNextTime) {
+    enter(false);
+    // Dabs once, at the first checkpoint or the last. Answers where the first one is, and how the tank looks then.
+    const auto dab = [this](bool atFirst) {
+        drainTank(*this);
+        pickOutDebris(*this);
+        takeTool(*this, "sy/maojin");
+        const std::vector<Node*> checkpoints = checkpointsLeft();
+        const Vec2 target = centerOf(*(atFirst ? checkpoints.front() : checkpoints.back()));
+        driver().up(aimTowel(*this, target));
+        wait(3);
+        return std::pair{centerOf(*checkpoints.front()), screenshot()};
+    };
+    const auto [spot, wiped] = dab(true);
+    EXPECT_FALSE(isShown("shuilongtou"));
+    EXPECT_TRUE(isTankDirty());
+
+    ScreenManager::getInstance().changeScene(SCENE_QINGLI, false);
+    const Image dirty = dab(false).second;
+    int changed = 0;
+    for (float dx = -50; dx <= 50; dx += 5) {
+        for (float dy = -50; dy <= 50; dy += 5)
+            changed += pixelAt(wiped, spot + Vec2{dx, dy}) != pixelAt(dirty, spot + Vec2{dx, dy});
+    }
+    EXPECT_GT(changed, 100);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,122 @@
+#include "frame/screen_manager.h"
+#include "support/tank_play.h"
+
+namespace game {
+namespace {
+
+class Decorating : public PlayTest {
+protected:
+    /// With items 1, 2, ... of the kind standing at those places.
+    void enterWith(KELVOZHUANGSHI_LIST id, const std::vector<float>& xs, bool dirty = false) {
+        launchInto(SCENE_ZHUANGSHI, [&] {
+            gameData().setYuGangStateKELVO(dirty);
+            int item = 0;
+            for (const float x : xs) {
+                pieceKind(id).append(++item);
+                pieceKind(id).storeX(item, x);
+            }
+        });
+        wait(2);
+    }
+
+    static Sprite& piece(const std::string& name, int tag) {
+        return dynamic_cast<Sprite&>(node("haicao/" + name, tag));
+    }
+    static Vec2 inBed(Vec2 place) { return node("haicao").toWorld(place); }
+};
+
+TEST_F(Decorating, EveryKindCanBePickedAndIsStillThereInTheHub) {
+    options.size = kSixteenToNine;
+    enterWith(ZHUANGSHI_HAIZAO, {});
+    pickDecoration(*this, ZHUANGSHI_SHAZI, 3);
+    for (const PieceKind& kind : kPieceKinds) pickDecoration(*this, kind.id, 7);
+
+    ScreenManager::getInstance().changeScene(SCENE_YUGANG, false);
+    for (const std::string picture : {"shazi3", "haizao7", "shanhu7", "jiashan7", "shuimu7_1", "shuimu7_2"})
+        EXPECT_THAT(spritesShowing("ewq_yugang/zhuangban/ewq_" + picture + ".png"), SizeIs(1)) << picture;
+    wait(2);
+    EXPECT_FALSE(node("ui3/red").isVisible());
+}
+
+TEST_F(Decorating, ADraggedPieceStaysInTheTankAndFallsToItsFloor) {
+    enterWith(ZHUANGSHI_SHANHU, {-200, 0});
+    const Node& coral = piece("shanhu", 2);
+    drag(centerOf(coral), inBed({400, 350}));
+    EXPECT_THAT(coral.position(), IsNear({310, 350 - 0.75f * coral.size().height}, 1));
+    wait(3);
+    EXPECT_THAT(coral.position(), IsNear({310, 10}));
+    EXPECT_THAT(gameData().getZhuangShiShanHuPosKELVO(), ElementsAre(Vec2{-200, 10}, Vec2{310, 10}));
+
+    drag(centerOf(coral), inBed({100, 0}));
+    wait(1);
+    EXPECT_THAT(coral.position(), IsNear({100, 10}));
+}
+
+TEST_F(Decorating, AJellyfishIsDraggedSidewaysOnlyAndBobsOn) {
+    enterWith(ZHUANGSHI_SHUIMU, {0});
+    const Node& jellyfish = piece("shuimu", 1);
+    drag(centerOf(jellyfish), inBed({-480, 50}));
+    EXPECT_THAT(gameData().getZhuangShiShuiMuPosKELVO(), ElementsAre(Vec2{-440, 220}));
+    wait(12 - 12 / 60.0);  // To the end of its round.
+    EXPECT_THAT(jellyfish.position(), IsNear({-440, 220}, 3));
+}
+
+TEST_F(Decorating, APickBeyondTheCapReplacesTheOldestPiece) {
+    enterWith(ZHUANGSHI_JIASHAN, {-200, 200});
+    pickDecoration(*this, ZHUANGSHI_JIASHAN, 5);
+    wait(0.6);
+    EXPECT_THAT(gameData().getZhuangShiJiaShanKELVO(), ElementsAre(2, 5));
+    EXPECT_THAT(nodes("haicao/jiashan"), SizeIs(2));
+    EXPECT_THAT(piece("jiashan", 1).position(), IsNear({200, 0}));
+    EXPECT_THAT(piece("jiashan", 2).position(), IsNear({0, 0}));
+}
+
+TEST_F(Decorating, ADeletedPieceStopsCountingWhileItStillShrinks) {
+    enterWith(ZHUANGSHI_HAIZAO, {-280, -100, 200});
+    pickDecoration(*this, ZHUANGSHI_HAIZAO, 1);
+    const Vec2 firstIcon = centerOf(*spritesShowing("ewq_yugang/ui/ewq_haizao_ui1.png").front());
+    const Weak<Node> doomed = piece("haizao", 1);
+    deleteItem(*this, *doomed, centerOf(*doomed));
+    tap(firstIcon);
+    ASSERT_TRUE(doomed);
+    EXPECT_LT(doomed->scaleX(), 0.95f);
+
+    wait(0.6);
+    EXPECT_FALSE(doomed);
+    EXPECT_THAT(gameData().getZhuangShiHaiZaoKELVO(), ElementsAre(2, 3, 1, 1));
+    int tag = 0;
+    for (const Vec2 place : gameData().getZhuangShiHaiZaoPosKELVO())
+        EXPECT_THAT(piece("haizao", ++tag).position(), IsNear(place));
+    EXPECT_EQ(tag, 4);
+}
+
+TEST_F(Decorating, TheDeleteButtonGoesAtATapBesideItOrAfterThreeSeconds) {
+    enterWith(ZHUANGSHI_SHANHU, {0});
+    const Node& coral = piece("shanhu", 1);
+    const Node& button = coral.at("caozuo_node/func_node/close");
+    const auto isOffered = [&] { return button.isShown() && !button.worldBox().isEmpty() && button.opacity() > 0; };
+    EXPECT_FALSE(isOffered());
+
+    tap(coral);
+    wait(2.8);
+    EXPECT_TRUE(isOffered());
+    wait(1.3);
+    EXPECT_FALSE(isOffered());
+
+    tap(coral);
+    wait(1.1);
+    tap(windowSize().at(0.3f, 0.8f));
+    wait(1.1);
+    EXPECT_FALSE(isOffered());
+    EXPECT_THAT(gameData().getZhuangShiShanHuKELVO(), SizeIs(1));
+}
+
+TEST_F(Decorating, OldSeaweedWithersInADirtyTankButNewSeaweedIsFresh) {
+    enterWith(ZHUANGSHI_HAIZAO, {-200}, true);
+    pickDecoration(*this, ZHUANGSHI_HAIZAO, 1);
+    EXPECT_THAT(piece("haizao", 1).picture(), HasSubstr("ewq_kuwei1"));
+    EXPECT_THAT(piece("haizao", 2).picture(), HasSubstr("ewq_haizao1"));
+}
+
+}  // namespace
+}  // namespace game

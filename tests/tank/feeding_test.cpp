@@ -1,0 +1,93 @@
+#include "support/tank_play.h"
+
+namespace game {
+namespace {
+
+class Feeding : public PlayTest {
+protected:
+    /// With every fish hungry for the first food, and that food chosen.
+    void enterHungry(const std::vector<int>& species) {
+        launchInto(SCENE_WEISHI, [&] {
+            gameData().setAddYuKELVO(species);
+            gameData().setEYuTimeKELVO(std::vector<float>(species.size(), 30));
+        });
+        chooseFood(*this, 1);
+        for (Yu* fish : tankFish()) fish->foodType = 1;
+    }
+
+    static Vec2 openWater() { return windowSize().at(0.5f, 0.7f); }
+    static size_t pearlsInFlight() { return spritesShowing("ewq_ui/zhenzhu.png").size(); }
+
+    bool isSwimming(const Yu& fish) {
+        const float x = fish.x();
+        wait(0.2);
+        return fish.x() != x;
+    }
+};
+
+TEST_F(Feeding, AHungryFishEatsOnlyItsOwnFoodAndPaysItsLevelOnce) {
+    options.size = kSixteenToNine;
+    enterHungry({19});
+    const Yu& fish = *tankFish().front();
+    chooseFood(*this, 2);
+    tap(openWater());
+    waitUntil([] { return nodes("shui/yushi").empty(); });
+    EXPECT_TRUE(fish.isHungry());
+
+    chooseFood(*this, 1);
+    const size_t before = pearlsInFlight();
+    for (int pellets = 0; pellets < 3; ++pellets) tap(openWater());
+    waitUntil([&] { return !fish.isHungry(); });
+    wait(0.5);
+    EXPECT_EQ(pearlsInFlight() - before, 3u);
+    EXPECT_THAT(nodes("shui/yushi"), SizeIs(2));
+    EXPECT_TRUE(isSwimming(fish));
+    wait(3);
+    EXPECT_EQ(pearlsInFlight(), before);
+    EXPECT_GT(gameData().getExpKELVO(), 0);
+}
+
+TEST_F(Feeding, OfTwoFishAfterOnePelletTheLoserSwimsOnAndGetsTheNext) {
+    enterHungry({1, 2});
+    const auto hungry = [] { return std::ranges::count_if(tankFish(), &Yu::isHungry); };
+    feedFish(*this, *tankFish().front());
+    wait(6);
+    EXPECT_EQ(hungry(), 1);
+    for (const Yu* fish : tankFish()) EXPECT_TRUE(isSwimming(*fish));
+    tap(openWater());
+    waitUntil([&] { return hungry() == 0; }, 6);
+}
+
+TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
+    enterHungry({1});
+    Yu& fish = *tankFish().front();
+    fish.foodType = 2;
+    tap(openWater());
+    waitUntil([] { return node("shui/yushi").opacity() < 50; });
+    fish.setX(-200);
+    fish.foodType = 1;
+    wait(0.1);
+    ASSERT_EQ(fish.moveState, MOVE_STATE_TARGET);
+    waitUntil([&] { return fish.moveState != MOVE_STATE_TARGET; });
+    EXPECT_TRUE(fish.isHungry());
+    EXPECT_TRUE(isSwimming(fish));
+}
+
+TEST_F(Feeding, NothingFallsUntilAFoodIsChosenAndSickFishAskForNone) {
+    launchInto(SCENE_WEISHI, [] {
+        gameData().setAddYuKELVO({4, 4});
+        gameData().setBingYuTagKELVO({4});  // And no clock is stored for either.
+    });
+    wait(29);
+    tap(openWater());
+    EXPECT_THAT(nodes("shui/yushi"), IsEmpty());
+    const std::vector<Yu*> fish = tankFish();
+    EXPECT_FALSE(fish[1]->isHungry());
+    wait(2);
+    EXPECT_TRUE(fish[0]->isSick());
+    EXPECT_EQ(fish[0]->foodType, 0);
+    EXPECT_NE(fish[1]->foodType, 0);
+}
+
+}  // namespace
+}  // namespace game
