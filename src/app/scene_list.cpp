@@ -3,7 +3,9 @@
 #include "frame/loading_view.h"
 #include "frame/scenes.h"
 #include "meta/map_view.h"
+#include "meta/screenshot.h"
 #include "meta/title_view.h"
+#include "meta/trophy_views.h"
 #include "tank/cleaning_view.h"
 #include "tank/decorating_view.h"
 #include "tank/dirt_clock.h"
@@ -21,6 +23,8 @@ Ref<BaseView> createView(CURRENTSCENE scene) {
             return create<HomeView>();
         case SCENE_MAP:
             return MapView::create();
+        case SCENE_TROPHY:
+            return create<TrophyView>();
         case SCENE_YUGANG:
             return create<KELVOYuGangView>();
         case SCENE_QINGLI:
@@ -39,8 +43,8 @@ Ref<BaseView> createView(CURRENTSCENE scene) {
 void connectScenes() {
     SceneHooks& hooks = SceneHooks::getInstance();
     hooks.createView = createView;
-    hooks.createScreenshotPreview = [] { return create<Node>(); };
-    hooks.createTrophyPopup = [] { return create<Node>(); };
+    hooks.createScreenshotPreview = [] { return create<PrintScreenView>(); };
+    hooks.createTrophyPopup = [] { return create<TrophyOpenView>(); };
     hooks.saveFace = [](BaseView&) {};
     hooks.startDirtClock = [] { TimeManager::getInstance().timeStart(); };
 }

@@ -18,6 +18,8 @@ public:
     void onDropEndAction();
 
     MoreGamesBtnView& moreGamesButton() const { return *moreGamesButton_; }
+    /// Has no picture; a new card flies to its place.
+    const Node& achievementButton() const { return *achievementButton_; }
 
     // While the fan is open, a tap that no button takes closes it and does nothing else.
     bool onTouchBegan(const Touch&) override { return setOffButton_->isVisible(); }
