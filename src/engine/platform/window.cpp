@@ -18,7 +18,7 @@ namespace {
 void startVideo(Display display) {
     if (display == Display::Headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     } else if (!SDL_getenv("SDL_VIDEODRIVER")) {
         // Left to choose, SDL falls back on a driver that shows nothing, and the game would run unseen.

@@ -1,0 +1,142 @@
+#include "engine/audio/audio.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/layout.h"
+#include "engine/skeleton/armature.h"
+#include "engine/storage/files.h"
+#include "engine/ui/label.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+using Content = EngineTest;
+
+constexpr const char* kLayout = R"({"frames": 60, "clips": {"second": [30, 60]}, "children": [
+    {"name": "a", "at": [10, 0], "tracks": {"x": [[0, 0, "linear"], [60, 120]]}, "children": [
+        {"name": "b", "loop": {"frames": 20, "rotation": [[0, 0, "linear"], [20, 100]]}}]}]})";
+
+TEST_F(Content, TimelinesPlayWholeOrByClipAtAnySpeed) {
+    writeAsset("piece.csb", kLayout);
+    Node& root = scene().add(loadLayout("piece.csb"));
+    root.run(timeline("piece.csb", {.loop = true}));
+    step(75);
+    EXPECT_NEAR(root.at("a").x(), 40, 0.01);
+    EXPECT_NEAR(root.at("a/b").rotation(), 75, 0.01);
+
+    root.stopActions();
+    root.run(timeline("piece.csb", {.clip = "second", .speed = 0.5f}));
+    EXPECT_NEAR(root.at("a").x(), 70, 0.01);
+    step(30);
+    EXPECT_NEAR(root.at("a").x(), 100, 0.01);
+    step(100);
+    EXPECT_NEAR(root.at("a").x(), 130, 0.01);
+}
+
+TEST_F(Content, ALookupNamesTheLayoutAndThePath) {
+    writeAsset("piece.csb", kLayout);
+    const Ref<Node> root = loadLayout("piece.csb");
+    EXPECT_EQ(root->find("a/c"), nullptr);
+    EXPECT_THAT([&] { root->at<Sprite>("a/b"); },
+                testing::ThrowsMessage<LookupError>(testing::AllOf(HasSubstr("piece.csb"), HasSubstr("a/b"))));
+}
+
+TEST_F(Content, ArmaturePartsFollowTheirBonesWithTrueBoxes) {
+    plainPicture("parts.png", 40, kRed);
+    writeAsset(
+        "tex.json",
+        R"({"name": "arm", "picture": "parts.png", "regions": {"upper": [0, 0, 40, 10], "lower": [0, 10, 20, 10]}})");
+    writeAsset("ske.json", R"({"armature": "arm", "atlas": "arm", "parts": [
+        {"name": "lower", "parent": "upper", "pivot": [40, 0], "anchor": [0, 0.5]},
+        {"name": "upper", "pivot": [0, 0], "anchor": [0, 0.5]}],
+        "animations": {"drop": {"frames": 10, "tracks": {"upper": {"rotation": [[0, 0, "linear"], [10, 90]]}}}}})");
+    skeletons().loadSkeleton("ske.json");
+    skeletons().loadAtlas("tex.json");
+    Armature& once = scene().add(skeletons().buildArmature("arm"));
+    Armature& looping = scene().add(skeletons().buildArmature("arm"));
+    once.play("drop", 1);
+    looping.play("drop");
+    step(25);
+    EXPECT_THAT(once.at("lower").boundingBox().center(), IsNear({0, -50}));
+    EXPECT_NEAR(once.at("lower").boundingBox().size().height, 20, 0.01);
+    EXPECT_NEAR(looping.at("upper").rotation(), 45, 0.1);
+}
+
+TEST_F(Content, ALabelIsAsWideAsItsGlyphs) {
+    plainPicture("glyphs.png", 40, kRed);
+    writeAsset(
+        "font.json",
+        R"({"picture": "glyphs.png", "spacing": -2, "spaceWidth": 5, "regions": {"1": [0, 0, 10, 30], "2": [10, 0, 20, 30]}})");
+    auto& label = scene().addNew<Label>("font.json", "12?1");
+    label.setPosition({100, 100});
+    EXPECT_EQ(label.size(), (Size{36, 30}));
+    EXPECT_EQ(drawnAt({116, 100}), kRed);
+    EXPECT_EQ(drawnAt({120, 100}), kBlack);
+}
+
+std::string oneDot(const std::string& more) {
+    return "<plist><dict><key>duration</key><real>0.1</real><key>emitters</key><array><dict>"
+           "<key>picture</key><string>dot.png</string><key>burst</key><integer>1</integer>"
+           "<key>life</key><real>1</real><key>size</key><real>20</real>" +
+           more + "</dict></array></dict></plist>";
+}
+
+TEST_F(Content, ParticlesStayOrRideAsTheirFileSaysAndAdditiveOnesAddLight) {
+    plainPicture("dot.png", 4, {100, 0, 0, 255});
+    writeAsset("stays.plist", oneDot(""));
+    writeAsset("rides.plist", oneDot("<key>follows</key><true/><key>additive</key><true/>"));
+    Node& carrier = scene().addNew<Node>();
+    carrier.setPosition({50, 50});
+    const Weak<ParticleSystem> stays = carrier.addNew<ParticleSystem>("stays.plist");
+    const Weak<ParticleSystem> rides = carrier.addNew<ParticleSystem>("rides.plist");
+    rides->setRemovesItselfWhenFinished(true);
+    step();
+    EXPECT_THAT(drawnAt({50, 50}), IsColor(200, 0, 0, 255));
+    carrier.setX(200);
+    EXPECT_THAT(drawnAt({50, 50}), IsColor(100, 0, 0, 255));
+    EXPECT_THAT(drawnAt({200, 50}), IsColor(100, 0, 0, 255));
+
+    step(70);
+    EXPECT_EQ(stays->particleCount(), 0u);
+    EXPECT_FALSE(rides);
+}
+
+TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
+    const auto firstHalf = [](const std::filesystem::path& file) {
+        const std::string whole = readFile(file).value();
+        return whole.substr(0, whole.size() / 2);
+    };
+    const std::string halfPicture = firstHalf(folder.path() / plainPicture("whole.png", 300, kRed));
+    const std::string halfSound = firstHalf(assetFolderOf("velmoranth") / "sound/hecai.mp3");
+    const auto picture = [](const std::string& path) { create<Sprite>(path); };
+    const auto layout = [](const std::string& path) { loadLayout(path); };
+    const auto particles = [](const std::string& path) { create<ParticleSystem>(path); };
+    const auto skeleton = [](const std::string& path) { skeletons().loadSkeleton(path); };
+    const auto effect = [](const std::string& path) { audio().playEffect(path); };
+    const auto music = [](const std::string& path) { audio().playMusic(path); };
+    const struct {
+        std::string name, bytes;
+        std::function<void(const std::string&)> load;
+    } cases[] = {
+        {"cut.png", halfPicture, picture},
+        {"empty.png", "", picture},
+        {"cut.csb", std::string(kLayout, 50), layout},
+        {"typo.csb", R"({"children": [{"nmae": "a"}]})", layout},
+        {"type.csb", R"({"at": "left"})", layout},
+        {"cut.plist", oneDot("").substr(0, 90), particles},
+        {"bare.plist", "<plist><dict/></plist>", particles},
+        {"cycle.json",
+         R"({"armature": "a", "atlas": "a", "animations": {}, "parts": [{"name": "p", "parent": "p", "pivot": 0, "anchor": 0}]})",
+         skeleton},
+        {"noise.mp3", "not a sound at all", effect},
+        {"cut.mp3", halfSound, effect},
+        {"cut-music.mp3", halfSound, music},
+    };
+    for (const auto& [name, bytes, load] : cases) {
+        writeAsset(name, bytes);
+        for (const std::string& path : {name, name, "missing-" + name}) load(path);
+        EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith(name), testing::StartsWith("missing-" + name)));
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,115 @@
+#include "engine/render/render_texture.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/grid_node.h"
+#include "engine/scene/strokes.h"
+#include "engine/ui/loading_bar.h"
+#include "support/engine_test.h"
+
+namespace game {
+namespace {
+
+class Drawing : public EngineTest {
+protected:
+    Sprite& addSquare(Node& parent, Pixel color, Vec2 position, int zOrder = 0) {
+        Sprite& square =
+            parent.add(create<Sprite>(plainPicture(std::to_string(++pictures_) + ".png", 100, color)), zOrder);
+        square.setPosition(position);
+        return square;
+    }
+
+private:
+    int pictures_ = 0;
+};
+
+TEST_F(Drawing, BlendsInOrderAndPassesOpacityDownOnlyWhenAsked) {
+    Sprite& parent = addSquare(scene(), kRed, {100, 100});
+    addSquare(parent, {0, 0, 255, 255}, {0, 50}, -1);
+    addSquare(parent, {0, 255, 0, 128}, {100, 50});
+    EXPECT_EQ(drawnAt({70, 100}), kRed);
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(127, 128, 0, 255));
+
+    parent.setOpacity(0);
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(0, 128, 0, 255));
+    parent.setTintsChildren(true);
+    EXPECT_EQ(drawnAt({130, 100}), kBlack);
+}
+
+TEST_F(Drawing, APictureWithClearMarginsKeepsItsSizeAndItsPlace) {
+    Image image(100, 100);
+    for (int row = 10; row < 20; ++row) std::fill_n(&image.at(70, row), 10, kRed);
+    image.save(folder.path() / "corner.png");
+    auto& sprite = scene().addNew<Sprite>("corner.png");
+    sprite.setPosition({50, 50});
+    EXPECT_EQ(sprite.size(), (Size{100, 100}));
+    EXPECT_EQ(drawnAt({70, 89}), kRed);
+    EXPECT_EQ(drawnAt({69, 89}), kBlack);
+    EXPECT_EQ(drawnAt({70, 90}), kBlack);
+}
+
+TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent) {
+    Node& holder = scene().addNew<Node>();
+    holder.setPosition({100, 0});
+    Sprite& veil = addSquare(holder, {255, 200, 0, 64}, {0, 250});
+    const Ref<RenderTexture> picture = create<RenderTexture>(windowSize());
+    picture->capture(veil);
+    EXPECT_THAT(pixelAt(picture->readImage(), {100, 250}), IsColor(255, 200, 0, 64));
+    EXPECT_EQ(pixelAt(picture->readImage(), {100, 50}).a, 0);
+
+    holder.add(picture);
+    holder.removeFromParent();
+    step();
+    scene().add(picture).setPosition(windowSize().center());
+    EXPECT_THAT(drawnAt({100, 250}), IsColor(64, 50, 0, 255));
+
+    ASSERT_TRUE(picture->printSaveToFile(folder.path() / "saved.png"));
+    EXPECT_THAT(pixelAt(Image::load("saved.png").value(), {100, 250}), IsColor(255, 200, 0, 64));
+    EXPECT_FALSE(picture->printSaveToFile("/dev/full"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("/dev/full")));
+}
+
+TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {
+    auto& grid = scene().addNew<GridNode>();
+    addSquare(grid, kRed, {200, 150}).setScale(4);
+    grid.run(GridNode::fadeOutTiles(1, 8, 8));
+    step(30);
+    EXPECT_EQ(drawnAt({25, 19}), kBlack);
+    EXPECT_EQ(drawnAt({375, 281}), kRed);
+    step(30);
+    EXPECT_EQ(drawnAt({375, 281}), kBlack);
+}
+
+TEST_F(Drawing, BarsLinesAndStreaks) {
+    scene().addNew<LoadingBar>(plainPicture("bar.png", 100, kRed), 30).setPosition({50, 50});
+    EXPECT_EQ(drawnAt({28, 50}), kRed);
+    EXPECT_EQ(drawnAt({32, 50}), kBlack);
+
+    auto& lines = scene().addNew<DrawNode>();
+    lines.setLineWidth(10);
+    lines.drawLine({200, 0}, {200, 100}, {0, 255, 0});
+    EXPECT_EQ(drawnAt({203, 50}), kGreen);
+    EXPECT_EQ(drawnAt({207, 50}), kBlack);
+
+    scene().addNew<MotionStreak>(1, 1, 10, kWhite, "bar.png").run(sequence(place({0, 200}), moveBy(0.2f, {400, 0})));
+    step(13);
+    EXPECT_GT(drawnAt({200, 200}).r, 200);
+    step(60);
+    EXPECT_EQ(drawnAt({200, 200}), kBlack);
+}
+
+TEST_F(Drawing, PurgingFreesOnlyUnusedTextures) {
+    const std::weak_ptr<Texture> used = addSquare(scene(), kRed, {}).texture();
+    const std::weak_ptr<Texture> unused = textures().get(plainPicture("spare.png", 4, kRed));
+    director().purgeCaches();
+    EXPECT_TRUE(unused.expired());
+    EXPECT_EQ(textures().get("1.png"), used.lock());
+}
+
+TEST(Letterbox, CentresTheGameAndFlipsY) {
+    const Affine toPixels = letterbox({400, 300}, {1000, 600});
+    EXPECT_THAT(toPixels.apply(Vec2{0, 0}), IsNear({100, 600}));
+    EXPECT_THAT(toPixels.inverse().apply(Vec2{900, 0}), IsNear({400, 300}));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,222 @@
+#include "engine/audio/audio.h"
+#include "frame/button_layer.h"
+#include "frame/layers.h"
+#include "frame/screen_manager.h"
+#include "services/level_bar.h"
+#include "services/reader_manager.h"
+#include "services/sdk_manager.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+using Frame = PlayTest;
+
+void changeTo(CURRENTSCENE scene) {
+    ScreenManager::getInstance().changeScene(scene, true);
+}
+
+TEST_F(Frame, FromLaunchToTheMapByTouches) {
+    launch();
+    EXPECT_THAT(calls(), ElementsAre("getLanguage", "getBannerHeight", "hideBanner"));
+    EXPECT_THAT(spritesShowing("loader/logo.png"), SizeIs(1));
+
+    // The curtain starts at 0.5 s.
+    wait(0.75);
+    EXPECT_EQ(scene(), SCENE_HOME);
+    EXPECT_THAT(spritesShowing("loader/logo.png"), SizeIs(1));
+    wait(0.1);
+    EXPECT_EQ(MainLayer::getInstance().getUINode(), nullptr);
+    wait(0.9);
+    EXPECT_THAT(nodes("kaishi"), IsEmpty());
+    wait(0.1);
+    EXPECT_THAT(calls(), ElementsAre("hideBanner", "showBanner"));
+    EXPECT_THAT(sounds(), ElementsAre("sound/Dunmarrow/bg.mp3"));
+    EXPECT_FALSE(ButtonLayer::getInstance().isVisible());
+    wait(1.6);
+    EXPECT_THAT(spritesShowing("loader/loading.png"), SizeIs(1));
+    wait(0.1);
+    EXPECT_THAT(spritesShowing("loader/loading.png"), IsEmpty());
+
+    waitUntil([] { return node("kaishi").opacity() > 100 && isShown("kaishi"); });
+    tap("kaishi");
+    wait(2);
+    EXPECT_EQ(scene(), SCENE_HOME) << "the button was still fading in";
+    tap("kaishi");
+    waitForScene(SCENE_MAP);
+    EXPECT_THAT(calls(), ElementsAre("hideBanner", "showBanner"));
+    EXPECT_THAT(nodes("step"), SizeIs(5));
+    EXPECT_FALSE(isShown("mainbtn_next"));
+}
+
+TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
+    const char* chartboost = "showChartBoostInterstitial";
+    const char* admob = "showAdmobInterstitial";
+    const struct {
+        CURRENTSCENE scene;
+        const char* interstitial;
+        CURRENTSCENE next;
+    } cases[] = {
+        {SCENE_HOME, nullptr, SCENE_NONE},        {SCENE_HOME, chartboost, SCENE_NONE},
+        {SCENE_MAP, nullptr, SCENE_NONE},         {SCENE_TROPHY, nullptr, SCENE_MAP},
+        {SCENE_YUGANG, chartboost, SCENE_MAP},    {SCENE_YUTANG_1, chartboost, SCENE_MAP},
+        {SCENE_YUTANG_2, admob, SCENE_MAP},       {SCENE_YUTANG_3, chartboost, SCENE_MAP},
+        {SCENE_ADS_ONLY, admob, SCENE_MAP},       {SCENE_HUAZHUANG, admob, SCENE_MAP},
+        {SCENE_ZHUANGBAN, chartboost, SCENE_MAP}, {SCENE_DALAO, chartboost, SCENE_YUGANG},
+        {SCENE_ZHENSUO, admob, SCENE_MAP},        {SCENE_XUANZE, admob, SCENE_MAP},
+        {SCENE_QINGLI, admob, SCENE_YUGANG},      {SCENE_WEISHI, chartboost, SCENE_YUGANG},
+        {SCENE_ZHUANGSHI, admob, SCENE_YUGANG},
+    };
+    launch();
+    for (const auto& [wanted, interstitial, next] : cases) {
+        SCOPED_TRACE(wanted);
+        calls();
+        changeTo(wanted);
+        waitForScene(wanted);
+        std::vector<std::string> expected{"hideBanner", "showBanner"};
+        if (interstitial) expected.emplace_back(interstitial);
+        EXPECT_EQ(calls(), expected);
+        EXPECT_EQ(level::current() != nullptr, wanted != SCENE_HOME && wanted != SCENE_TROPHY);
+        ASSERT_EQ(isShown("mainbtn_next"), next != SCENE_NONE);
+        if (next == SCENE_NONE) continue;
+        EXPECT_EQ(node("mainbtn_next").scaleX() < 0, next == SCENE_YUGANG);
+        tap("mainbtn_next");
+        EXPECT_EQ(scene(), next);
+    }
+}
+
+TEST_F(Frame, TheBannerLiftsTheSceneOnlyWhileItIsBothWantedAndLoaded) {
+    const auto lift = [] {
+        return isShown("banner_bg") ? MainLayer::getInstance().y() : -MainLayer::getInstance().y();
+    };
+    launchInto(SCENE_MAP);
+    EXPECT_EQ(lift(), 0);
+    changeTo(SCENE_MAP);
+    driver().java("onBannerSuccess");
+    EXPECT_EQ(lift(), 0);
+    waitForScene(SCENE_MAP);
+    EXPECT_EQ(lift(), 65);
+    changeTo(SCENE_MAP);
+    EXPECT_EQ(lift(), 0);
+
+    const std::pair<const char*, int> answers[] = {
+        {" 50px", 65}, {"tall", 15}, {"99999999999999999999", 15}, {"2147483647", 15}};
+    for (const auto& [answer, height] : answers) {
+        driver().javaSide().answers["getBannerHeight"] = answer;
+        EXPECT_EQ(SDKManager::getInstance().getBannerHeight(), height) << answer;
+    }
+    driver().javaSide().missing.insert("getBannerHeight");
+    EXPECT_EQ(SDKManager::getInstance().getBannerHeight(), 15);
+}
+
+TEST_F(Frame, NothingOfTheOldSceneOutlivesTheCurtain) {
+    launchInto(SCENE_ADS_ONLY);
+    const Vec2 gearHome = node("mainbtn_set_on").worldPosition();
+    ButtonLayer::getInstance().onDropStartAction();
+    changeTo(SCENE_MAP);
+    wait(0.2);
+    const Weak<Node> straggler = EffectLayer::getInstance().addNew<Node>();
+    waitForScene(SCENE_MAP);
+    EXPECT_FALSE(straggler);
+    EXPECT_THAT(node("mainbtn_set_on").worldPosition(), IsNear(gearHome));
+}
+
+TEST_F(Frame, TheBackKeyOpensTheCommonPageOnceAndThenTheExitDialog) {
+    launch();
+    calls();
+    for (int i = 0; i < 3; ++i) driver().back();
+    EXPECT_THAT(calls(), ElementsAre("showCommon", "showExit", "showExit"));
+}
+
+TEST_F(Frame, TheOpenFanSwallowsOneTapAndItsButtonsWork) {
+    launchInto(SCENE_MAP);
+    wait(5);
+    tap("mainbtn_set_on");
+    wait(0.5);
+    calls();
+    tap("mainbtn_common");
+    tap("moregames");
+    EXPECT_THAT(calls(), ElementsAre("showCommon", "onMore"));
+
+    tap(node("step", 3));
+    wait(0.5);
+    EXPECT_EQ(scene(), SCENE_MAP);
+    EXPECT_FALSE(isShown("mainbtn_home"));
+
+    tap("mainbtn_set_on");
+    wait(0.5);
+    tap("mainbtn_home");
+    EXPECT_EQ(scene(), SCENE_HOME);
+}
+
+TEST_F(Frame, TheMusicSwitchSurvivesARestart) {
+    inEarlierRun([this] {
+        launchInto(SCENE_MAP);
+        wait(1);
+        tap("mainbtn_set_on");
+        wait(0.5);
+        tap("mainbtn_music_on");
+    });
+    launchInto(SCENE_MAP);
+    wait(1);
+    sounds();
+    tap("mainbtn_set_on");
+    wait(0.5);
+    EXPECT_THAT(sounds(), IsEmpty());
+    EXPECT_EQ(audio().musicVolume(), 0);
+    tap("mainbtn_music_off");
+    EXPECT_EQ(audio().musicVolume(), 1);
+    EXPECT_THAT(sounds(), IsEmpty()) << "the music was playing all along";
+}
+
+TEST_F(Frame, LayoutsStickToTheirEdgeOfAWideWindow) {
+    options.size = kSixteenToNine;
+    launch();
+    const struct {
+        ALIGNTYPE align;
+        SCALETYPE scale;
+        Rect box;
+    } cases[] = {
+        {ALIGN_RIGHT_TOP, SCALE_SMALL, {480, 0, 1920, 1080}},
+        {ALIGN_CENTER, SCALE_BIG, {0, -180, 1920, 1260}},
+        {ALIGN_BOTTOM_CENTER, SCALE_FULL_X, {0, 0, 1920, 1440}},
+        {ALIGN_LEFT_TOP, SCALE_NONE, {0, 312, 1024, 1080}},
+        {ALIGN_TOP_CENTER, SCALE_FULL_Y, {240, 0, 1680, 1080}},
+        {ALIGN_RIGHT_CENTER, SCALE_NONE, {896, 156, 1920, 924}},
+        {ALIGN_CENTER, SCALE_FULL, {0, 0, 1920, 1080}},
+    };
+    for (const auto& [align, scale, box] : cases) {
+        EXPECT_EQ(ReaderManager::getNodeFromStudio("ewq_csb/ditu.csb", align, scale)->worldBox(), box)
+            << align << " " << scale;
+    }
+}
+
+TEST_F(Frame, APopupCanComeAndGoOnePartAtATime) {
+    launchInto(SCENE_ADS_ONLY);
+    const Ref<BaseView> popup = create<BaseView>();
+    popup->setUINode(&popup->addNew<Node>());
+    for (int i = 0; i < 3; ++i) popup->ui().addNew<Node>().setScale(2);
+    const auto scales = [&] {
+        std::vector<float> all;
+        for (const Node* part : popup->ui().children()) all.push_back(part->scaleX());
+        return all;
+    };
+    UiLayer::getInstance().addSUINode(popup, ADD_UI_ONE_BY_ONE);
+    wait(0.5);
+    EXPECT_THAT(scales(), ElementsAre(2, testing::Lt(0.01f), 0));
+    wait(0.45);
+    EXPECT_THAT(scales(), ElementsAre(2, 2, 2));
+
+    bool closed = false;
+    BaseView::removeSUINode(*popup, ADD_UI_ONE_BY_ONE, [&] { closed = true; });
+    wait(0.45);
+    EXPECT_THAT(scales(), ElementsAre(testing::FloatNear(2, 0.01f), 0, 0));
+    wait(0.45);
+    EXPECT_FALSE(closed);
+    wait(0.05);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(popup->isRunning());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,107 @@
+#include "engine/storage/settings.h"
+#include "frame/button_layer.h"
+#include "frame/layers.h"
+#include "meta/corner_views.h"
+#include "meta/map_view.h"
+#include "services/language_manager.h"
+#include "services/records.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+class Title : public PlayTest {
+protected:
+    static LANGUAGE_TYPE language() { return LanguageManager::getInstance().getCurrentLanguage(); }
+
+    void pickLanguage(LANGUAGE_TYPE wanted) {
+        tap(*node("paopao").childWithTag(language()));
+        tap(node("language", wanted));
+        wait(3.1);
+    }
+};
+
+using Map = PlayTest;
+
+TEST_F(Title, EveryLanguageCanBePickedAndTheChoiceSurvivesARestart) {
+    inEarlierRun([this] {
+        launchInto(SCENE_HOME);
+        for (int wanted = LANGUAGE_CHINESE; wanted <= LANGUAGE_GERMAN; ++wanted) {
+            pickLanguage(static_cast<LANGUAGE_TYPE>(wanted));
+            EXPECT_EQ(language(), wanted);
+            EXPECT_TRUE(node("yinsizhengce").childWithTag(wanted)->isShown());
+        }
+    });
+    launch();
+    EXPECT_EQ(language(), LANGUAGE_GERMAN);
+    EXPECT_THAT(calls(), Not(Contains("getLanguage")));
+}
+
+TEST_F(Title, APhoneThatNamesNoLanguageChangesAndSavesNothing) {
+    options.phoneLanguage = 0;
+    launchInto(SCENE_HOME);
+    EXPECT_EQ(settings().getInt("language", -1), -1);
+    driver().javaSide().answers["getLanguage"] = "English";
+    pickLanguage(LANGUAGE_PHONE);
+    EXPECT_EQ(language(), LANGUAGE_CHINESE);
+
+    driver().javaSide().answers["getLanguage"] = "9";
+    pickLanguage(LANGUAGE_PHONE);
+    EXPECT_EQ(settings().getInt("language", -1), LANGUAGE_FRENCH);
+}
+
+TEST_F(Title, TheGlobalMoreGamesButtonDoesNotStayChinese) {
+    options.phoneLanguage = LANGUAGE_CHINESE;
+    launchInto(SCENE_HOME);
+    const auto& button = ButtonLayer::getInstance().moreGamesButton().ui().at<Sprite>("moregames");
+    EXPECT_EQ(button.picture(), "moregames/moregame_zhongwen.png");
+    pickLanguage(LANGUAGE_SPANISH);
+    EXPECT_THAT(button.picture(), Not(HasSubstr("zhongwen")));
+}
+
+TEST_F(Title, CornerButtonsReachThePhone) {
+    options.size = kSixteenToNine;
+    launchInto(SCENE_HOME);
+    calls();
+    const Node& privacy = *node("yinsizhengce").childWithTag(LANGUAGE_ENGLISH);
+    tap("common");
+    tap("moregames");
+    drag(centerOf(privacy), windowSize().center());
+    tap(privacy);
+    EXPECT_THAT(calls(), ElementsAre("onCommon", "onMore", "onYinSiZhengCe"));
+
+    MainLayer::getInstance().addNew<YinSiZhengCeShuPingView>();
+    tap(*node("yinsizhengce").childWithTag(LANGUAGE_ENGLISH));
+    EXPECT_THAT(calls(), ElementsAre("onYinSiZhengCe"));
+}
+
+TEST_F(Map, EachRoomLeadsToItsSceneAndTheTankFirstToCleaning) {
+    const std::pair<int, CURRENTSCENE> rooms[] = {{1, SCENE_XUANZE},  {2, SCENE_QINGLI},    {2, SCENE_YUGANG},
+                                                  {3, SCENE_ZHENSUO}, {4, SCENE_HUAZHUANG}, {5, SCENE_ZHUANGBAN}};
+    launchInto(SCENE_MAP);
+    wait(5);
+    drag(centerOf(node("step", 1)), {512, 1});
+    EXPECT_EQ(scene(), SCENE_MAP);
+    for (const auto& [room, wanted] : rooms) {
+        tap(node("step", room));
+        waitForScene(wanted);
+        tap("mainbtn_map");
+        wait(6);
+    }
+}
+
+TEST_F(Map, SelectingAPlaceZoomsAroundItAndThenGoesThere) {
+    launchInto(SCENE_MAP);
+    auto& map = dynamic_cast<MapView&>(*MainLayer::getInstance().getUINode());
+    Node& clinic = node("step", 3);
+    const Vec2 before = clinic.worldPosition();
+    map.onSeleteScene(clinic);
+    wait(1.4);
+    EXPECT_FLOAT_EQ(map.ui().scaleX(), 1.2f);
+    EXPECT_THAT(clinic.worldPosition(), IsNear(before, 0.1f));
+    EXPECT_EQ(MapManager::getInstance().getCurrentMap(), 3);
+    waitForScene(SCENE_ZHENSUO);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,80 @@
+#include "engine/audio/audio.h"
+#include "engine/storage/settings.h"
+#include "engine/ui/label.h"
+#include "services/data_manager.h"
+#include "services/level_bar.h"
+#include "services/local_manager.h"
+#include "services/records.h"
+#include "services/sound_manager.h"
+#include "support/play_test.h"
+
+namespace game {
+namespace {
+
+using Progress = PlayTest;
+using Sound = PlayTest;
+
+TEST_F(Progress, EveryLevelTakesExactlyItsNumberOfPearls) {
+    launchInto(SCENE_MAP);
+    for (int reached = 1; reached <= 30; ++reached) {
+        const int needed = reached <= 10 ? 25 : reached <= 20 ? 50 : 75;
+        for (int pearl = 1; pearl < needed; ++pearl) ASSERT_EQ(level::current()->addExp(1, true), reached);
+        ASSERT_EQ(level::current()->addExp(1, true), std::min(reached + 1, 30));
+        ASSERT_EQ(gameData().getExpKELVO(), 0);
+    }
+}
+
+TEST_F(Progress, AHeldBackLevelUpComesWithTheLastPearlAndClosesAfterItsBounce) {
+    writeSave(R"({"__level": 10, "__exp": 0.98})");
+    inEarlierRun([this] {
+        launchInto(SCENE_MAP);
+        wait(5);
+        level::current()->addZhenZhu(1, true);
+        EXPECT_THAT(nodes("level_up"), IsEmpty());
+        level::current()->addZhenZhu(1, false);
+        ASSERT_THAT(nodes("level_up"), SizeIs(1));
+        EXPECT_EQ(node<Label>("bg/level").text(), "11");
+        for (const size_t left : {1, 0}) {
+            tap(node("step", 1));
+            wait(1.1);
+            EXPECT_THAT(nodes("level_up"), SizeIs(left));
+        }
+        EXPECT_EQ(scene(), SCENE_MAP);
+    });
+    launchInto(SCENE_MAP);
+    EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "11");
+    EXPECT_NEAR(gameData().getExpKELVO(), 0.04, 1e-6);
+}
+
+TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
+    writeSave(R"({"__level": -3, "__exp": 1e30, "language": "fr", "sound_flag": 0, "map4_open": false,
+                  "yu_7": true, "yu_count7": 2, "yu_9": false, "yu_count9": 5, "yu_3": true})");
+    launchInto(SCENE_HOME);
+    EXPECT_EQ(gameData().getLevelKELVO(), 1);
+    EXPECT_EQ(gameData().getExpKELVO(), 0);
+    EXPECT_THAT(gameData().getYuKELVO(), ElementsAre(3, 7));
+    EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(0, 2));
+    EXPECT_TRUE(sound().getSoundFlag());
+    EXPECT_TRUE(MapManager::getInstance().getMap(4).open);
+    EXPECT_EQ(settings().getInt("language", 0), 2);
+}
+
+TEST_F(Sound, OneThrottleServesAllFilesAndLoopsStopOldestFirst) {
+    launch();
+    sound().playTimeEffect("shua.mp3", 0.3f);
+    wait(0.1);
+    sound().playTimeEffect("unuse.mp3", 0.3f);
+    wait(0.2);
+    sound().playTimeEffect("doudou.mp3", 0.3f);
+    EXPECT_THAT(sounds(), ElementsAre("shua.mp3", "doudou.mp3"));
+
+    for (int i = 0; i < 2; ++i) sound().playLoopEffect("shua.mp3");
+    sound().stopLoopEffect("shua.mp3");
+    EXPECT_TRUE(audio().isLooping("shua.mp3"));
+    sound().stopSound();
+    sound().playSound();
+    EXPECT_FALSE(audio().isLooping("shua.mp3"));
+}
+
+}  // namespace
+}  // namespace game

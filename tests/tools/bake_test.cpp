@@ -1,0 +1,76 @@
+#include "engine/scene/layout.h"
+#include "support/engine_test.h"
+#include "support/programs.h"
+
+namespace game {
+namespace {
+
+/// Bakes the folder "art" into the engine's asset folder.
+class Baker : public EngineTest {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory(folder.path() / "art");
+        writeAsset("art/paints.svg", paints("#f00"));
+        writeAsset("art/scene.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 400 300">
+            <rect id="wall" x="100" y="20" width="80" height="60" fill="url(paints.svg#paint)"/>
+            <rect id="door" class="tint" display="none" x="120" y="60" width="20" height="20"/></svg>)svg");
+        writeAsset("art/other.svg",
+                   R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9"><circle r="9"/></svg>)");
+        writeAsset("art/all.bake.json", R"([
+            {"layout": "scene.csb", "svg": "scene.svg", "children": [{"name": "wall", "group": "wall", "pivot": [100, 80],
+                "children": [{"name": "door", "group": "door", "style": ".tint { fill: #0f0 }"}]}]},
+            {"each": "1..2", "picture": "other{n}.png", "svg": "other.svg", "size": [30, 30], "density": "{n}"}])");
+    }
+
+    static std::string paints(const std::string& color) {
+        return R"(<svg xmlns="http://www.w3.org/2000/svg"><linearGradient id="paint"><stop stop-color=")" + color +
+               R"("/></linearGradient></svg>)";
+    }
+    ProgramResult bake() const {
+        return runProgram("cd " + folder.path().string() + " && velmoranth-bake art . ledger");
+    }
+};
+
+TEST_F(Baker, PutsNodesWhereTheyWereDrawnAtAnyDensity) {
+    ASSERT_EQ(bake().status, 0);
+    Node& root = scene().add(loadLayout("scene.csb"));
+    EXPECT_THAT(root.at("wall").position(), IsNear({100, 220}));
+    EXPECT_EQ(drawnAt({110, 230}), kRed);
+    EXPECT_EQ(drawnAt({130, 230}), kGreen);
+    EXPECT_EQ(drawnAt({97, 230}), kBlack);
+
+    const Image dense = Image::load("other2.png").value();
+    EXPECT_EQ(dense.width(), 60);
+    EXPECT_EQ(dense.size(), (Size{30, 30}));
+}
+
+TEST_F(Baker, RebakesOnlyWhatDependsOnAChangeAndDropsWhatIsNoLongerMade) {
+    EXPECT_THAT(bake().output, HasSubstr("Baked 3 of 3"));
+    EXPECT_THAT(bake().output, HasSubstr("Baked 0 of 3"));
+    writeAsset("art/paints.svg", paints("#00f"));
+    EXPECT_THAT(bake().output, HasSubstr("Baked 1 of 3"));
+    writeAsset("art/all.bake.json", "[]");
+    bake();
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "other1.png"));
+}
+
+TEST_F(Baker, ABadSourceStopsTheBuildWithItsNameAndTheReason) {
+    writeAsset("art/broken.svg", "<svg>\n<g></svg>");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"picture": "x.png", "svg": "broken.svg"})", "broken.svg:2"},
+        {R"({"picture": "x.png", "svg": "absent.svg"})", "absent.svg"},
+        {R"({"picture": "x.png", "svg": "scene.svg", "group": "roof"})", "no #roof"},
+        {R"({"picture": "x.png", "svg": "scene.svg", "densty": 2})", "densty"},
+        {R"({"picture": "other1.png", "svg": "scene.svg"})", "also made by"},
+        {R"({"picture": )", "parse error"},
+    };
+    for (const auto& [recipe, reason] : cases) {
+        writeAsset("art/bad.bake.json", recipe);
+        const ProgramResult result = bake();
+        EXPECT_EQ(result.status, 1) << recipe;
+        EXPECT_THAT(result.output, testing::AllOf(HasSubstr("bad.bake.json"), HasSubstr(reason)));
+    }
+}
+
+}  // namespace
+}  // namespace game

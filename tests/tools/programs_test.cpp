@@ -1,0 +1,44 @@
+#include "support/programs.h"
+
+#include "drive/temporary_folder.h"
+#include "support/matchers.h"
+
+namespace game {
+namespace {
+
+TEST(Launcher, BadInputGivesOneClearLine) {
+    const TemporaryFolder elsewhere;
+    const std::string stray = elsewhere.path() / "velmoranth";
+    const std::pair<std::string, const char*> cases[] = {
+        {"velmoranth --sise 800x600", "--sise"},
+        {"velmoranth --size 800", "not a size"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
+        {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
+    };
+    for (const auto& [command, reason] : cases) {
+        const ProgramResult result = runProgram(command);
+        EXPECT_EQ(result.status, 1) << command;
+        EXPECT_THAT(result.output, HasSubstr(reason));
+        EXPECT_EQ(std::ranges::count(result.output, '\n'), 1) << result.output;
+    }
+}
+
+TEST(DriverProgram, AnswersEveryLineAndReplaysASeedExactly) {
+    const std::string play =
+        "printf '%s\\n' 'wait 9' 'down 1 1' 'move 2 2' 'up 2 2' back 'java onBannerSuccess' state 'wait soon' "
+        "'java onLunch' fly tree | velmoranth-drive --seed 5 --size 800x600";
+    const ProgramResult first = runProgram(play);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_THAT(first.output, testing::StartsWith("{}\n{}\n{}\n{}\n{}\n{}\n{\"scene\":2,\"calls\":[\"getLanguage\""));
+    EXPECT_THAT(first.output, testing::ContainsRegex("\"errors\":\\[\\]\\}\n(\\{\"error\":[^\n]*\n){3}\\{\"name\""));
+    EXPECT_THAT(first.output, HasSubstr("\"percent\":100"));
+    EXPECT_EQ(runProgram(play).output, first.output);
+}
+
+TEST(DriverProgram, PlaysOnSilentlyWithoutAnAudioDevice) {
+    const ProgramResult result = runProgram("printf 'wait 9\\nstate\\n' | SDL_AUDIODRIVER=none velmoranth-drive");
+    EXPECT_THAT(result.output, testing::AllOf(HasSubstr("bg.mp3"), HasSubstr("\"errors\":[]")));
+}
+
+}  // namespace
+}  // namespace game
