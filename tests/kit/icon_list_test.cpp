@@ -11,6 +11,7 @@ namespace {
 std::vector<int> picked;
 
 class Icon : public ListIconView {
+    using ListIconView::onClick;
     void onClick() override { picked.push_back(getIconNum()); }
 };
 
