@@ -14,6 +14,10 @@ class Title : public PlayTest {
 protected:
     static LANGUAGE_TYPE language() { return LanguageManager::getInstance().getCurrentLanguage(); }
 
+    void openTitle() {
+        launchInto(SCENE_HOME);
+        wait(0.5);
+    }
     void pickLanguage(LANGUAGE_TYPE wanted) {
         tap(*node("paopao").childWithTag(language()));
         tap(node("language", wanted));
@@ -25,7 +29,7 @@ using Map = PlayTest;
 
 TEST_F(Title, EveryLanguageCanBePickedAndTheChoiceSurvivesARestart) {
     inEarlierRun([this] {
-        launchInto(SCENE_HOME);
+        openTitle();
         for (int wanted = LANGUAGE_CHINESE; wanted <= LANGUAGE_GERMAN; ++wanted) {
             pickLanguage(static_cast<LANGUAGE_TYPE>(wanted));
             EXPECT_EQ(language(), wanted);
@@ -39,7 +43,7 @@ TEST_F(Title, EveryLanguageCanBePickedAndTheChoiceSurvivesARestart) {
 
 TEST_F(Title, APhoneThatNamesNoLanguageChangesAndSavesNothing) {
     options.phoneLanguage = 0;
-    launchInto(SCENE_HOME);
+    openTitle();
     EXPECT_EQ(settings().getInt("language", -1), -1);
     driver().javaSide().answers["getLanguage"] = "English";
     pickLanguage(LANGUAGE_PHONE);
@@ -52,7 +56,7 @@ TEST_F(Title, APhoneThatNamesNoLanguageChangesAndSavesNothing) {
 
 TEST_F(Title, TheGlobalMoreGamesButtonDoesNotStayChinese) {
     options.phoneLanguage = LANGUAGE_CHINESE;
-    launchInto(SCENE_HOME);
+    openTitle();
     const auto& button = ButtonLayer::getInstance().moreGamesButton().ui().at<Sprite>("moregames");
     EXPECT_EQ(button.picture(), "moregames/moregame_zhongwen.png");
     pickLanguage(LANGUAGE_SPANISH);
@@ -61,7 +65,7 @@ TEST_F(Title, TheGlobalMoreGamesButtonDoesNotStayChinese) {
 
 TEST_F(Title, CornerButtonsReachThePhone) {
     options.size = kSixteenToNine;
-    launchInto(SCENE_HOME);
+    openTitle();
     calls();
     const Node& privacy = *node("yinsizhengce").childWithTag(LANGUAGE_ENGLISH);
     tap("common");

@@ -7,6 +7,14 @@
 
 #include "engine/render/renderer.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// A graphics driver that is unloaded at exit takes its pointers with it, and LeakSanitizer would blame us for its
+// caches.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace engine {
 namespace {
 

@@ -2,15 +2,31 @@
 
 #include <SDL.h>
 
+#include <bit>
+#include <cstring>
+#include <span>
+
 #include "engine/base/errors.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
 namespace {
 
-std::uint8_t multiplied(unsigned value, unsigned alpha) {
-    const unsigned product = value * alpha + 128;
-    return static_cast<std::uint8_t>((product + (product >> 8)) >> 8);
+/// Multiplies each colour by its alpha, and answers whether every pixel was opaque. Red and blue share one product.
+bool premultiply(std::span<std::uint32_t> pixels) {
+    static_assert(std::endian::native == std::endian::little);
+    bool opaque = true;
+    for (std::uint32_t& pixel : pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        if (alpha == 255) continue;
+        opaque = false;
+        const auto scaled = [alpha](std::uint32_t pair) {
+            const std::uint32_t product = (pair & 0xff00ff) * alpha + 0x800080;
+            return (product + (product >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
+        };
+        pixel = alpha << 24 | (scaled(pixel >> 8) & 0xff) << 8 | scaled(pixel);
+    }
+    return opaque;
 }
 
 /// The box around all that is not clear, with one clear pixel to spare so that edges stay soft.
@@ -88,22 +104,15 @@ bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) 
 
     // In bands, so that a large picture is never held a second time.
     constexpr int kBandRows = 64;
-    std::vector<Pixel> band(static_cast<size_t>(source.width) * std::min(kBandRows, source.height));
+    const auto width = static_cast<size_t>(source.width);
+    std::vector<std::uint32_t> band(width * std::min(kBandRows, source.height));
     bool opaque = true;
     for (int done = 0; done < source.height; done += kBandRows) {
         const SDL_Rect place{x, y + done, source.width, std::min(kBandRows, source.height - done)};
-        Pixel* out = band.data();
         for (int row = 0; row < place.h; ++row) {
-            const Pixel* in = &image.at(source.x, source.y + done + row);
-            for (const Pixel* end = in + source.width; in != end; ++in, ++out) {
-                if (in->a == 255) {
-                    *out = *in;
-                } else {
-                    opaque = false;
-                    *out = {multiplied(in->r, in->a), multiplied(in->g, in->a), multiplied(in->b, in->a), in->a};
-                }
-            }
+            std::memcpy(&band[width * row], &image.at(source.x, source.y + done + row), width * sizeof(Pixel));
         }
+        opaque &= premultiply({band.data(), width * place.h});
         SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
     }
     return opaque;
