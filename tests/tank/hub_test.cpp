@@ -28,7 +28,7 @@ protected:
 
     /// Holds the fish still and well apart, so that a tap finds the one it is meant for.
     static void lineUp() {
-        float x = 100;
+        float x = 200;
         for (Yu* fish : tankFish()) {
             fish->stopActions();
             fish->fanzhuan(kFacingLeft);
