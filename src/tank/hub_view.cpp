@@ -11,6 +11,7 @@ namespace {
 constexpr size_t kMostFish = 10;
 /// From one bar starting to leave until the other comes.
 constexpr float kHandOverSeconds = 1;
+constexpr int kBarIsDueTag = 1;
 
 void bringIn(ToolView& bar) {
     bar.addComeAction(TOOL_COME_BOTTOM);
@@ -55,6 +56,10 @@ void KELVOYuGangView::showFirstBar() {
     addYuScene_->addComeAction(TOOL_COME_BOTTOM);
 }
 
+void KELVOYuGangView::bringInBarUnlessPanelShows() {
+    if (!addYuScene_->isVisible()) bringIn(*toolView_);
+}
+
 void KELVOYuGangView::showBadges(bool anySick) {
     if (isTankDirty()) toolView_->showBadge(Care::Clean);
     if (anySick) toolView_->showBadge(Care::Catch);
@@ -90,13 +95,12 @@ void KELVOYuGangView::callback(int code) {
             return storeHungerClocks(fishIn(water()));
         case kPanelClosed:
             // The screenshot preview sends this too, and the add-fish panel may be up behind it.
-            return run(after(kHandOverSeconds, [this] {
-                if (!addYuScene_->isVisible()) bringIn(*toolView_);
-            }));
+            return run(tagged(kBarIsDueTag, after(kHandOverSeconds, [this] { bringInBarUnlessPanelShows(); })));
         case kFishDeleted:
             addYuScene_->refresh();
             return showFishCount();
         case kBarClosed:
+            stopAction(kBarIsDueTag);
             toolView_->stayOpen();
             sendAway(*toolView_);
             return run(after(kHandOverSeconds, [this] { bringIn(*addYuScene_); }));

@@ -26,6 +26,7 @@ private:
     /// Answers whether any fish is sick on this visit.
     bool addResidents();
     void showFirstBar();
+    void bringInBarUnlessPanelShows();
     void showBadges(bool anySick);
     void showFishCount();
     void removeOldestFish(const Yu& newcomer);

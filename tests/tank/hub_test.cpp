@@ -106,12 +106,14 @@ TEST_F(TankHub, TheBarAndThePanelTakeTurnsEvenAfterAScreenshot) {
         openCareBar(*this);
         EXPECT_FALSE(isShown("btn_ok"));
         EXPECT_EQ(node("up").parent()->at("tool").y(), 0);
+        MainLayer::getInstance().notifyView(kPanelClosed);  // The handle is tapped right after this one.
     }
 }
 
 TEST_F(TankHub, DeletingASickFishLeavesItsHealthyTwinHealthy) {
     enter({1, 2, 1});
     rollUntil([] { return gameData().getBingYuTagKELVO() == std::vector{1}; });
+    openAddFishPanel(*this);
     lineUp();
     const Yu& sick = node<Yu>("yu/bingyu");
     deleteItem(*this, sick, bodyOf(sick));
