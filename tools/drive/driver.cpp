@@ -61,33 +61,37 @@ Driver::Driver(const DriverOptions& options)
     audio().onPlay = [this](const std::string& path) { sounds_.push_back(path); };
 }
 
+void Driver::frameAfter(const std::function<void()>& input) {
+    aroundFrame([&] {
+        input();
+        director().step();
+    });
+}
+
 void Driver::wait(double seconds) {
-    for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) director().step();
+    for (long frames = std::lround(seconds / kFrameSeconds); frames > 0; --frames) frameAfter([] {});
 }
 
 void Driver::down(Vec2 point) {
-    director().input().touchBegan(point);
-    director().step();
+    frameAfter([point] { director().input().touchBegan(point); });
 }
 
 void Driver::move(Vec2 point) {
-    director().input().touchMoved(point);
-    director().step();
+    frameAfter([point] { director().input().touchMoved(point); });
 }
 
 void Driver::up(Vec2 point) {
-    director().input().touchEnded(point);
-    director().step();
+    frameAfter([point] { director().input().touchEnded(point); });
 }
 
 void Driver::back() {
-    director().input().keyReleased(Key::Back);
-    director().step();
+    frameAfter([] { director().input().keyReleased(Key::Back); });
 }
 
 void Driver::java(const std::string& callback) {
-    if (!SDKManager::getInstance().deliver(callback)) throw std::invalid_argument("no such callback");
-    director().step();
+    frameAfter([&] {
+        if (!SDKManager::getInstance().deliver(callback)) throw std::invalid_argument("no such callback");
+    });
 }
 
 std::vector<std::string> Driver::takeCalls() {

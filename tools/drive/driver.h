@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,12 @@ public:
     std::vector<std::string> takeCalls();
     std::vector<std::string> takeSounds();
 
+    /// Is handed the work of each frame, its input included, and must run it. For tools that time or draw frames.
+    std::function<void(const std::function<void()>&)> aroundFrame = [](const auto& frame) { frame(); };
+
 private:
+    void frameAfter(const std::function<void()>& input);
+
     RecordingJavaSide javaSide_;
     App app_;
     engine::Engine engine_;

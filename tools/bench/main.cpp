@@ -1,0 +1,101 @@
+// Measures the game beside its references, and prints the tables of docs/speed.md.
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bench/scenarios.h"
+
+namespace game {
+namespace {
+
+constexpr std::pair<CURRENTSCENE, const char*> kScenes[] = {
+    {SCENE_HOME, "title"},           {SCENE_MAP, "map"},
+    {SCENE_YUGANG, "tank"},          {SCENE_WEISHI, "feeding"},
+    {SCENE_ZHUANGSHI, "decorating"}, {SCENE_QINGLI, "cleaning"},
+    {SCENE_DALAO, "catching"},       {SCENE_XUANZE, "pond chooser"},
+    {SCENE_YUTANG_1, "pond 1"},      {SCENE_YUTANG_2, "pond 2"},
+    {SCENE_YUTANG_3, "pond 3"},      {SCENE_ZHENSUO, "clinic"},
+    {SCENE_HUAZHUANG, "make-up"},    {SCENE_ZHUANGBAN, "dress-up"},
+    {SCENE_TROPHY, "trophy room"},
+};
+
+void printAgainst(const char* what, double figure, double reference, const char* unit, const char* target) {
+    std::printf("| %s | %.1f %s | %.1f %s | %.2f x | %s |\n", what, figure, unit, reference, unit, figure / reference,
+                target);
+}
+
+void printAlone(const char* what, double figure, const char* unit, const char* target) {
+    std::printf("| %s | %.2f %s | | | %s |\n", what, figure, unit, target);
+}
+
+void printFirstPicture() {
+    if (!std::getenv("DISPLAY")) {
+        std::puts("| first picture | needs a display: try xvfb-run | | | |");
+        return;
+    }
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe");
+    Figures game;
+    Figures bare;
+    for (int run = 0; run < 15; ++run) {
+        game.push_back(millisecondsUntilItSpeaks("'" + self.string() + "' first-picture"));
+        bare.push_back(millisecondsUntilItSpeaks("'" + (self.parent_path() / "velmoranth-bare-window").string() + "'"));
+    }
+    printAgainst("first picture, against a bare window", percentile(game, 0.5), percentile(bare, 0.5), "ms", "1.3 x");
+}
+
+void printBasics() {
+    std::puts("| what | game | reference | ratio | target |\n|---|---|---|---|---|");
+    printFirstPicture();
+    const Figures bare = inFreshProcess([] { return bareLoop(kDesignSize); });
+    printAgainst("3 layers and 500 moving nodes, against the bare loop",
+                 inFreshProcess([] { return nodeLoop(kDesignSize); })[0], bare[0], "ms", "1.25 x");
+    printAlone("brush sample with its texture update", inFreshProcess(brushStroke)[0], "ms", "2 ms");
+
+    Figures worst(3);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const Figures run = inFreshProcess([seed] { return roughPlay(seed, 30); });
+        for (size_t i = 0; i < worst.size(); ++i) worst[i] = std::max(worst[i], run[i]);
+    }
+    printAlone("longest update in two hours of rough play", worst[0], "ms", "16.7 ms");
+    printAlone("longest one behind the curtain", worst[1], "ms", "100 ms");
+    printAlone("peak memory of that play, over the bare window", worst[2] - bare[1], "MiB", "120 MiB");
+
+    const Figures memory = inFreshProcess(memoryOverSceneChanges);
+    printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
+}
+
+void printScenes(Size window) {
+    const Figures bare = inFreshProcess([window] { return bareLoop(window); });
+    std::printf("\nAt %.0f x %.0f the bare loop takes %.1f ms and the bare window %.0f MiB.\n\n", window.width,
+                window.height, bare[0], bare[1]);
+    std::puts(
+        "| scene | build (100 ms) | update and submit, 99th percentile (1 ms) | whole frame | against the bare loop "
+        "(1.5 x) | "
+        "memory over the bare window (title 60, others 120 MiB) |\n|---|---|---|---|---|---|");
+    for (const auto& scene : kScenes) {
+        const Figures figures = inFreshProcess([&] { return heaviestMoment(scene.first, window); });
+        std::printf("| %s | %.0f ms | %.2f ms | %.1f ms | %.2f x | %.0f MiB |\n", scene.second, figures[0], figures[1],
+                    figures[2], figures[2] / bare[0], figures[3] - bare[1]);
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) try {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "first-picture") {
+        game::showFirstPicture();
+        return 0;
+    }
+    if (!only.empty() && only != "basics" && only != "scenes")
+        throw std::runtime_error("usage: velmoranth-bench [basics | scenes]");
+    if (only != "scenes") game::printBasics();
+    if (only != "basics") {
+        for (const engine::Size window : {game::kDesignSize, {1920, 1080}}) game::printScenes(window);
+    }
+    return 0;
+} catch (const std::exception& error) {
+    std::fprintf(stderr, "velmoranth-bench: %s\n", error.what());
+    return 1;
+}

@@ -1,0 +1,192 @@
+#include "bench/scenarios.h"
+
+#include <malloc.h>
+
+#include <bit>
+#include <fstream>
+
+#include "bench/bare_loop.h"
+#include "drive/temporary_folder.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "frame/layers.h"
+#include "frame/screen_manager.h"
+#include "kit/draw_manager.h"
+#include "kit/par_manager.h"
+#include "kit/pearls.h"
+#include "monkey/monkey.h"
+#include "tank/decorations.h"
+
+namespace game {
+namespace {
+
+constexpr int kFrames = 400;
+
+/// A game with a save of its own.
+struct FreshGame {
+    explicit FreshGame(Size window = kDesignSize) : driver({.size = window, .dataFolder = folder.path()}) {}
+
+    TemporaryFolder folder;
+    Driver driver;
+};
+
+void submit() {
+    renderer().drawFrame([] { director().draw(); });
+}
+
+void finish() {
+    renderer().present();
+    finishDrawing(renderer().device().get());
+}
+
+double medianFrame(const std::function<void(int)>& frame) {
+    Figures times(kFrames);
+    for (int i = 0; i < kFrames; ++i) times[i] = millisecondsOf([&] { frame(i); });
+    return percentile(times, 0.5);
+}
+
+/// Ten of the most splendid fish, half of them sick, and every decoration there is room for, in a dirty tank.
+void fillTheGame(CURRENTSCENE scene) {
+    DataManager& data = gameData();
+    data.setAddYuKELVO({21, 22, 23, 24, 25, 26, 27, 28, 29, 30});
+    data.setBingYuTagKELVO({21, 22, 23, 24, 25});
+    data.setEYuTimeKELVO(DataManager::Seconds(10, 29));
+    data.setZhiLiaoYuTagKELVO({24});
+    data.setYuGangStateKELVO(1);
+    data.setYuTangLevelKELVO(std::clamp(scene - SCENE_YUGANG, 1, 3));
+    for (const PieceKind& kind : kPieceKinds) {
+        kind.clear();
+        for (int item = 1; item <= static_cast<int>(kind.cap); ++item) {
+            kind.append(item);
+            kind.storeX(item, kind.xLimit * (2 * static_cast<float>(item) / static_cast<float>(kind.cap + 1) - 1));
+        }
+    }
+}
+
+/// Through the curtain; answers the milliseconds of the longest frame on the way.
+double goTo(CURRENTSCENE scene) {
+    fillTheGame(scene);
+    ScreenManager::getInstance().changeScene(scene, true);
+    double longest = 0;
+    for (int frame = 0; frame < 190; ++frame) longest = std::max(longest, millisecondsOf([] { director().step(); }));
+    return longest;
+}
+
+}  // namespace
+
+Figures bareLoop(Size window) {
+    BareWindow bare(static_cast<int>(window.width), static_cast<int>(window.height), "offscreen");
+    bare.drawFrame(0);
+    const double emptyWindow = mebibytes("VmHWM");
+    bare.addContent();
+    return {medianFrame([&](int frame) { bare.drawFrame(frame); }), emptyWindow};
+}
+
+Figures nodeLoop(Size window) {
+    const TemporaryFolder folder;
+    Application nothing;
+    const Engine engine({window, Display::Headless, folder.path(), folder.path()}, nothing);
+    const auto width = static_cast<int>(window.width);
+    const auto height = static_cast<int>(window.height);
+    const auto plain = [](int across, int down) {
+        Image image(across, down);
+        std::ranges::fill(image.pixels(), std::bit_cast<Pixel>(BareWindow::kColor));
+        return Texture::fromImage(image);
+    };
+
+    const Ref<Layer> scene = create<Layer>();
+    director().runScene(scene);
+    for (int i = 0; i < BareWindow::kLayers; ++i)
+        scene->addNew<Sprite>(plain(width, height)).setPosition(window.center());
+    const Ref<Texture> small = plain(BareWindow::kSpriteSide, BareWindow::kSpriteSide);
+    for (int i = 0; i < BareWindow::kSprites; ++i) {
+        auto& sprite = scene->addNew<Sprite>(small);
+        sprite.setAnchor({});
+        sprite.setPosition({BareWindow::spriteX(i, width), BareWindow::spriteY(i, height)});
+        sprite.run(forever(moveBy(1, {30, 0}), moveBy(1, {-30, 0})));
+    }
+    return {medianFrame([](int) {
+        director().step();
+        submit();
+        finish();
+    })};
+}
+
+Figures brushStroke() {
+    const FreshGame game;
+    const std::string dirty = "ewq_fushi/yugang/ewq_zang1.png";
+    auto& dirt = MainLayer::getInstance().addNew<Sprite>(dirty);
+    DrawManager& painter = DrawManager::getInstance();
+    return {medianFrame([&](int) {
+        painter.onDrawBegan({-100, 0});
+        painter.drawImage(&dirt, {100, 0}, dirty, "ewq_fushi/yugang/ewq_zang1_0.png", DRAW_COPY, 75, true);
+        painter.onDrawEnd();
+    })};
+}
+
+Figures heaviestMoment(CURRENTSCENE scene, Size window) {
+    FreshGame game(window);
+    const double building = goTo(scene);
+    game.driver.wait(30);  // The pond has filled and every fish is hungry.
+
+    Figures own;
+    Figures whole;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        if (frame % 200 == 0 && scene != SCENE_HOME) {
+            ParManager::addTongGuanPar();
+            payPearls(*MainLayer::getInstance().getUINode(), window.center(), 5);
+        }
+        own.push_back(millisecondsOf([] {
+            director().step();
+            submit();
+        }));
+        whole.push_back(own.back() + millisecondsOf(finish));
+    }
+    return {building, percentile(own, 0.99), percentile(whole, 0.5), mebibytes("VmHWM")};
+}
+
+Figures roughPlay(unsigned seed, double minutes) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.path() / "progress.json") << Monkey::saveFor(seed);
+    Driver driver({.seed = seed, .dataFolder = folder.path()});
+    double inPlay = 0;
+    double building = 0;
+    driver.aroundFrame = [&](const std::function<void()>& frame) {
+        const bool behindCurtain = !MainLayer::getInstance().getUINode();
+        double& longest = behindCurtain ? building : inPlay;
+        longest = std::max(longest, millisecondsOf(frame));
+    };
+    std::ofstream nowhere;
+    Monkey(driver, seed, nowhere).play(minutes * 60);
+    return {inPlay, building, mebibytes("VmHWM")};
+}
+
+Figures memoryOverSceneChanges() {
+    const FreshGame game;
+    const auto afterChanges = [](int changes) {
+        for (int i = 0; i < changes; ++i) {
+            goTo(static_cast<CURRENTSCENE>(SCENE_HOME + i % (SCENE_ZHUANGSHI - SCENE_LOGO)));
+            submit();
+            finish();
+        }
+        goTo(SCENE_MAP);
+        malloc_trim(0);
+        return mebibytes("VmRSS");
+    };
+    const double atFirst = afterChanges(SCENE_ZHUANGSHI - SCENE_LOGO);
+    return {atFirst, afterChanges(200)};
+}
+
+void showFirstPicture() {
+    const TemporaryFolder folder;
+    RecordingJavaSide phone;
+    phone.answers["getLanguage"] = "2";
+    App app(phone);
+    Engine engine({.assetFolder = assetFolderOf("velmoranth"), .dataFolder = folder.path()}, app);
+    engine.present();
+    finishDrawing(renderer().device().get());
+    std::puts("shown");
+    std::fflush(stdout);
+}
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "bench/measure.h"
+#include "frame/scenes.h"
+
+namespace game {
+
+// Each of these needs a process of its own, and answers its figures in the order given.
+
+/// Median frame in ms, and the peak memory in MiB of the window before it had content.
+Figures bareLoop(Size window);
+/// The bare loop's content as engine nodes, each sprite running an action: median frame in ms.
+Figures nodeLoop(Size window);
+/// A stroke sample of radius 75 over 200 pixels, with its texture update: median in ms.
+Figures brushStroke();
+
+/// A scene at its fullest, under confetti and flying pearls: ms to build it, 99th percentile of updating and
+/// submitting, median whole frame, and peak memory in MiB.
+Figures heaviestMoment(CURRENTSCENE scene, Size window);
+/// The monkey's play: ms of the longest frame in play, of the longest that builds a scene, and peak memory in MiB.
+Figures roughPlay(unsigned seed, double minutes);
+/// MiB in use on the map after one round of all scenes, and after 200 more scene changes.
+Figures memoryOverSceneChanges();
+
+/// Opens the game in a real window, shows its first picture and says so on stdout.
+void showFirstPicture();
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Plays the game roughly and at random, and fails on any crash, engine error or soft lock. See docs/driver.md.
+
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "drive/temporary_folder.h"
+#include "monkey/monkey.h"
+
+int main(int argc, char** argv) try {
+    std::string size = "1024x768";
+    unsigned seed = 1;
+    double minutes = 10;
+    CLI::App flags{"Plays Velmoranth roughly and at random."};
+    flags.add_option("--size", size, "The window's size, WxH");
+    flags.add_option("--seed", seed, "The same seed gives the same run");
+    flags.add_option("--minutes", minutes, "Of game time");
+    CLI11_PARSE(flags, argc, argv);
+
+    // Said before anything can go wrong. A run that fails leaves without tidying up, so the folder is still there.
+    const game::TemporaryFolder evidence;
+    const std::filesystem::path& folder = evidence.path();
+    for (const char* run : {"first", "replay"}) {
+        std::filesystem::create_directory(folder / run);
+        std::ofstream(folder / run / "progress.json") << game::Monkey::saveFor(seed);
+    }
+    std::cout << "Seed " << seed << ". If it fails, replay it with: velmoranth-drive --seed " << seed << " --size "
+              << size << " --data-dir " << (folder / "replay").string() << " < " << (folder / "commands").string()
+              << std::endl;
+
+    game::Driver driver({.size = engine::parseWindowSize(size), .seed = seed, .dataFolder = folder / "first"});
+    // Drawing is slow, but must get its share of odd moments.
+    driver.aroundFrame = [&driver, frames = 0](const std::function<void()>& frame) mutable {
+        frame();
+        if (++frames % 211 == 0) driver.engine().present();
+    };
+    std::ofstream log(folder / "commands");
+    game::Monkey monkey(driver, seed, log);
+    try {
+        monkey.play(minutes * 60);
+    } catch (const std::exception& error) {
+        std::cout << "Seed " << seed << " failed: " << error.what() << std::endl;
+        std::_Exit(1);
+    }
+
+    std::cout << "Seed " << seed << " passed. Seconds in each scene:";
+    for (const auto& [scene, seconds] : monkey.secondsInScene())
+        std::cout << ' ' << scene << '=' << std::lround(seconds);
+    std::cout << "\nSounds heard:";
+    for (const std::string& sound : monkey.soundsHeard())
+        std::cout << ' ' << std::filesystem::path(sound).stem().string();
+    std::cout << '\n';
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "velmoranth-monkey: " << error.what() << '\n';
+    return 1;
+}
