@@ -2,6 +2,8 @@
 
 #include "frame/loading_view.h"
 #include "frame/scenes.h"
+#include "makeover/dress_up_view.h"
+#include "makeover/make_up_view.h"
 #include "meta/map_view.h"
 #include "meta/screenshot.h"
 #include "meta/title_view.h"
@@ -27,6 +29,10 @@ Ref<BaseView> createView(CURRENTSCENE scene) {
             return create<TrophyView>();
         case SCENE_YUGANG:
             return create<KELVOYuGangView>();
+        case SCENE_HUAZHUANG:
+            return create<KELVOHuaZhuangView>();
+        case SCENE_ZHUANGBAN:
+            return create<KELVOZhuangBanView>();
         case SCENE_QINGLI:
             return create<KELVOQingLiView>();
         case SCENE_WEISHI:
@@ -45,7 +51,9 @@ void connectScenes() {
     hooks.createView = createView;
     hooks.createScreenshotPreview = [] { return create<PrintScreenView>(); };
     hooks.createTrophyPopup = [] { return create<TrophyOpenView>(); };
-    hooks.saveFace = [](BaseView&) {};
+    hooks.saveFace = [](BaseView& view) {
+        if (auto* makeUp = dynamic_cast<KELVOHuaZhuangView*>(&view)) makeUp->onSaveFaceKELVO();
+    };
     hooks.startDirtClock = [] { TimeManager::getInstance().timeStart(); };
 }
 

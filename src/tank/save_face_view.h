@@ -26,6 +26,29 @@ public:
     /// A fish that only swims, for the decorating scene.
     void addZhuangShiYuKELVO(int tag);
 
+    // The mermaid. Each of these shows the item that the game data names.
+
+    // Close up, in the make-up scene.
+    void addHuaZhuangTouFaKELVO(bool withEffect);
+    void addHuaZhuangXiangLianKELVO(bool withEffect);
+    void addHuaZhuangErHuanKELVO(bool withEffect);
+
+    // On her whole figure "nv", in the dress-up scene.
+    void addZhuangBanTouFaKELVO(bool withEffect);
+    void addZhuangBanXiangLianKELVO(bool withEffect);
+    void addZhuangBanErHuanKELVO(bool withEffect);
+    void addZhuangBanWaZiKELVO(bool withEffect);
+    void addZhuangBanXieZiKELVO(bool withEffect);
+    // She wears either a dress, or a top and a bottom; these three change the other garments to keep it so.
+    void addZhuangBanShangYiKELVO(bool withEffect);
+    void addZhuangBanXiaYiKELVO(bool withEffect);
+    void addZhuangBanLianYiQunKELVO(bool withEffect);
+
+    /// Keeps a picture of the painted face in the game data.
+    void onSaveFaceKELVO();
+    /// Lays that picture, if there is one, over the figure's plain face.
+    void addSaveFaceKELVO();
+
 protected:
     /// A tank scene's bars come in this long after it is built, when the curtain has opened.
     static constexpr float kEntranceSeconds = 1.2f;
