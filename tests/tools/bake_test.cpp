@@ -44,6 +44,14 @@ TEST_F(Baker, PutsNodesWhereTheyWereDrawnAtAnyDensity) {
     EXPECT_EQ(dense.size(), (Size{30, 30}));
 }
 
+TEST_F(Baker, KeepsTranslucentShapesThatLieOffThePage) {
+    writeAsset("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
+        <g id="mist" opacity=".5"><rect x="-300" width="20" height="20"/></g></svg>)");
+    writeAsset("art/all.bake.json", R"({"picture": "mist.png", "svg": "wide.svg", "group": "mist"})");
+    ASSERT_EQ(bake().status, 0);
+    EXPECT_THAT(Image::load("mist.png").value().at(20, 20), IsColor(0, 0, 0, 128));
+}
+
 TEST_F(Baker, RebakesOnlyWhatDependsOnAChangeAndDropsWhatIsNoLongerMade) {
     EXPECT_THAT(bake().output, HasSubstr("Baked 3 of 3"));
     EXPECT_THAT(bake().output, HasSubstr("Baked 0 of 3"));

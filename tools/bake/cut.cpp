@@ -12,35 +12,40 @@ namespace {
 constexpr double kDefaultDensity = 2;
 /// Keeps an edge smooth when the picture is turned.
 constexpr double kDefaultMargin = 2;
+constexpr double kRoomForBlurs = 48;
 
 /// Some groups of a document, ready to be drawn.
 class Drawing {
 public:
-    Drawing(const SvgDocument& document, std::vector<std::string> groups)
-        : file_(document.file()), groups_(std::move(groups)) {
-        const Box page = document.page();
-        viewport_ = {page.x, page.y, page.width, page.height};
-        const std::string text = document.text();
-        handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error_));
-        check();
-    }
+    Drawing(SvgDocument& document, std::vector<std::string> groups)
+        : document_(document), file_(document.file()), groups_(std::move(groups)) {}
 
     /// Draws so that `box` fills the canvas.
     void render(const Canvas& canvas, const Box& box) {
-        cairo_scale(canvas.context(), canvas.pixelWidth() / box.width, canvas.pixelHeight() / box.height);
-        cairo_translate(canvas.context(), -box.x, -box.y);
-        forEachGroup([&](const char* id) {
-            rsvg_handle_render_layer(handle_.get(), canvas.context(), id, &viewport_, &error_);
-        });
+        // librsvg loses whatever is translucent or blurred outside its viewport, so the viewport is put around the box,
+        // with room for what blurs into it from outside.
+        const double scaleX = canvas.pixelWidth() / box.width;
+        const double scaleY = canvas.pixelHeight() / box.height;
+        const double rim = std::ceil(kRoomForBlurs * scaleX);
+        const Canvas wider(canvas.pixelWidth() + 2 * rim, canvas.pixelHeight() + 2 * rim, 1);
+        open({box.x - rim / scaleX, box.y - rim / scaleY, wider.width() / scaleX, wider.height() / scaleY});
+        const RsvgRectangle viewport{0, 0, wider.width(), wider.height()};
+        forEachGroup(
+            [&](const char* id) { rsvg_handle_render_layer(handle_.get(), wider.context(), id, &viewport, &error_); });
+
+        cairo_set_source_surface(canvas.context(), wider.surface(), -rim, -rim);
+        cairo_paint(canvas.context());
     }
 
     /// Found by looking at pixels, since the geometry knows nothing of blurs and clips.
     Box inkBox() {
-        constexpr double kRoomForBlurs = 48;
+        const Box page = document_.page();
+        const RsvgRectangle viewport{page.x, page.y, page.width, page.height};
+        open(page);
         double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
         forEachGroup([&](const char* id) {
             RsvgRectangle ink{};
-            rsvg_handle_get_geometry_for_layer(handle_.get(), id, &viewport_, &ink, nullptr, &error_);
+            rsvg_handle_get_geometry_for_layer(handle_.get(), id, &viewport, &ink, nullptr, &error_);
             left = std::min(left, std::floor(ink.x));
             top = std::min(top, std::floor(ink.y));
             right = std::max(right, std::ceil(ink.x + ink.width));
@@ -58,6 +63,12 @@ public:
     }
 
 private:
+    void open(const Box& view) {
+        const std::string text = document_.text(view);
+        handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error_));
+        check();
+    }
+
     template <class Use>
     void forEachGroup(const Use& use) {
         for (const std::string& group : groups_) {
@@ -73,10 +84,10 @@ private:
         throw std::runtime_error(message);
     }
 
+    SvgDocument& document_;
     std::string file_;
     /// The empty name stands for the whole drawing.
     std::vector<std::string> groups_;
-    RsvgRectangle viewport_{};
     GError* error_ = nullptr;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle_{nullptr, g_object_unref};
 };

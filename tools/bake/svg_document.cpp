@@ -35,7 +35,8 @@ SvgDocument::SvgDocument(Job& job, const fs::path& file) : job_(job), file_(file
     if (!(viewBox >> page_.x >> page_.y >> page_.width >> page_.height)) {
         throw std::runtime_error(file.string() + ": needs a viewBox");
     }
-    for (const char* name : {"width", "height", "overflow"}) root.remove_attribute(name);
+    for (const char* name : {"width", "height", "overflow", "preserveAspectRatio"}) root.remove_attribute(name);
+    root.append_attribute("preserveAspectRatio") = "none";
     root.append_attribute("overflow") = "visible";
 }
 
@@ -126,7 +127,12 @@ void SvgDocument::addStyle(const std::string& css) {
     document_.document_element().append_child("style").text() = css.c_str();
 }
 
-std::string SvgDocument::text() const {
+std::string SvgDocument::text(const Box& view) {
+    std::string viewBox;
+    for (const double number : {view.x, view.y, view.width, view.height}) viewBox += std::to_string(number) + " ";
+    viewBox.pop_back();
+    document_.document_element().attribute("viewBox") = viewBox.c_str();
+
     std::ostringstream text;
     document_.save(text, "", pugi::format_raw);
     return std::move(text).str();

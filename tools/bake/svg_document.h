@@ -25,7 +25,8 @@ public:
     void reveal(const std::string& id);
     void setText(const std::string& id, const std::string& text);
     void addStyle(const std::string& css);
-    std::string text() const;
+    /// The whole document, with `view` stretched over its viewport.
+    std::string text(const Box& view);
 
 private:
     pugi::xml_node element(const std::string& id) const;
