@@ -38,6 +38,12 @@ public:
     }
 };
 
+/// Children come in drawing order; a finger meets them the other way round.
+inline std::vector<Node*> frontFirst(std::vector<Node*> nodes) {
+    std::ranges::reverse(nodes);
+    return nodes;
+}
+
 /// One of a numbered family of names: numbered("ewq_ditu/ui", 3, ".png").
 inline std::string numbered(const std::string& prefix, int number, const std::string& suffix = "") {
     return prefix + std::to_string(number) + suffix;

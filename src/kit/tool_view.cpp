@@ -70,11 +70,10 @@ bool ToolView::onTouchBegan(const Touch& touch) {
     touchStart_ = touch.location;
     setClickNode(nullptr);
     for (const Node* page : ui().at("tool").children()) {
-        std::vector<Node*> frontFirst = page->children();
-        std::ranges::reverse(frontFirst);
-        std::erase_if(frontFirst,
+        std::vector<Node*> candidates = frontFirst(page->children());
+        std::erase_if(candidates,
                       [](const Node* tool) { return tool->name() == "noclick" || tool->name() == "yingzi"; });
-        if (Node* tool = firstHit(frontFirst, touch.location)) {
+        if (Node* tool = firstHit(candidates, touch.location)) {
             setClickNode(tool);
             if (dropType_ == TOOL_DROP_IMMEDIATE) offerDrag(touch);
             return true;

@@ -46,9 +46,7 @@ void MapView::onRun() {
 }
 
 bool MapView::onTouchBegan(const Touch& touch) {
-    std::vector<Node*> rooms = ui().childrenNamed("step");
-    std::ranges::reverse(rooms);
-    setClickNode(firstHit(rooms, touch.location));
+    setClickNode(firstHit(frontFirst(ui().childrenNamed("step")), touch.location));
     return getClickNode() != nullptr;
 }
 

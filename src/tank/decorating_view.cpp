@@ -1,7 +1,5 @@
 #include "tank/decorating_view.h"
 
-#include <ranges>
-
 #include "kit/head_manager.h"
 #include "services/sound_manager.h"
 #include "tank/delete_control.h"
@@ -74,8 +72,7 @@ void KELVOZhuangShiView::showHintOnce() {
 
 Node* KELVOZhuangShiView::pieceAt(Vec2 worldPoint) const {
     for (const char* holder : {"gang/shuimu", "gang/haicao", "gang/jiashan", "gang/shanhu"}) {
-        const std::vector<Node*> pieces = ui().at(holder).children();
-        for (Node* piece : std::views::reverse(pieces)) {
+        for (Node* piece : frontFirst(ui().at(holder).children())) {
             if (piece->scaleX() == 1 && getIsClickNode(piece, worldPoint)) return piece;
         }
     }

@@ -106,7 +106,7 @@ Cut cut(Job& job, const Json& description) {
     if (description.contains("style")) document.addStyle(description["style"]);
 
     Drawing drawing(document, groups);
-    const Json region = description.value("box", named == "" ? Json("page") : Json());
+    const Json region = description.value("box", !description.contains("group") ? Json("page") : Json());
     Box box = region.is_null() ? drawing.inkBox().grown(description.value("margin", kDefaultMargin))
                                : document.box(region).grown(description.value("margin", 0.0));
 

@@ -23,6 +23,7 @@ Workshop::~Workshop() {
 std::string Workshop::run(std::vector<std::string> command) const {
     constexpr const char* kLog = "printed.txt";
     std::vector<char*> arguments;
+    arguments.reserve(command.size() + 1);
     for (std::string& word : command) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 

@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
+/// The mixer only adds, so there must be room for the music and several effects at once.
+constexpr int kFullVolume = MIX_MAX_VOLUME * 6 / 10;
 
 /// A decoder plays half an MP3 without complaint, but the encoder's header says how long the file was.
 void requireWhole(std::string_view mp3) {
@@ -50,7 +52,10 @@ struct Audio::Music {
 Audio::Audio() {
     hasDevice_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
                  Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
-    if (hasDevice_) Mix_AllocateChannels(kChannels);
+    if (!hasDevice_) return;
+    Mix_AllocateChannels(kChannels);
+    Mix_Volume(-1, kFullVolume);
+    Mix_VolumeMusic(kFullVolume);
 }
 
 Audio::~Audio() {
@@ -82,7 +87,7 @@ void Audio::stopMusic() {
 
 void Audio::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (hasDevice_) Mix_VolumeMusic(static_cast<int>(volume * MIX_MAX_VOLUME));
+    if (hasDevice_) Mix_VolumeMusic(static_cast<int>(volume * kFullVolume));
 }
 
 Mix_Chunk* Audio::effect(const std::string& path) {

@@ -15,7 +15,7 @@ SDL_BlendMode premultipliedBlend() {
 }
 
 std::uint8_t toByte(float fraction) {
-    return static_cast<std::uint8_t>(std::clamp(fraction, 0.0f, 1.0f) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::clamp(fraction * 256, 0.0f, 255.0f));
 }
 
 /// With premultiplied alpha, light is added by a colour that covers nothing; so both blends share one batch.
