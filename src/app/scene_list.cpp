@@ -8,6 +8,10 @@
 #include "meta/screenshot.h"
 #include "meta/title_view.h"
 #include "meta/trophy_views.h"
+#include "pond/catching_view.h"
+#include "pond/clinic_view.h"
+#include "pond/farm_chooser.h"
+#include "pond/pond_view.h"
 #include "tank/cleaning_view.h"
 #include "tank/decorating_view.h"
 #include "tank/dirt_clock.h"
@@ -29,6 +33,16 @@ Ref<BaseView> createView(CURRENTSCENE scene) {
             return create<TrophyView>();
         case SCENE_YUGANG:
             return create<KELVOYuGangView>();
+        case SCENE_XUANZE:
+            return create<KELVOXuanZeView>();
+        case SCENE_YUTANG_1:
+        case SCENE_YUTANG_2:
+        case SCENE_YUTANG_3:
+            return create<KELVOYuTangView>();
+        case SCENE_DALAO:
+            return create<KELVODaLaoView>();
+        case SCENE_ZHENSUO:
+            return create<KELVOZhenSuoView>();
         case SCENE_HUAZHUANG:
             return create<KELVOHuaZhuangView>();
         case SCENE_ZHUANGBAN:

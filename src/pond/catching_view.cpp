@@ -2,6 +2,7 @@
 
 #include "frame/screen_manager.h"
 #include "kit/par_manager.h"
+#include "pond/creatures.h"
 #include "pond/patients.h"
 #include "pond/scenery.h"
 #include "services/reader_manager.h"

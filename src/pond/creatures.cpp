@@ -52,6 +52,11 @@ std::vector<Yu*> creaturesIn(const Node& water) {
     return creatures;
 }
 
+Yu* firstFishHit(const std::vector<Yu*>& fish, Vec2 worldPoint) {
+    const auto hit = std::ranges::find_if(fish, [&](const Yu* one) { return one->isHit(worldPoint); });
+    return hit == fish.end() ? nullptr : *hit;
+}
+
 int anySpeciesOf(int pondLevel) {
     return kSpeciesByPond[pondLevel - 1].any();
 }

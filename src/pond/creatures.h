@@ -16,6 +16,9 @@ bool headsRight(const Node& creature);
 /// Everything in the water, fleeing or not.
 std::vector<Yu*> creaturesIn(const Node& water);
 
+/// The first of the fish that has a part at the world point, or null.
+Yu* firstFishHit(const std::vector<Yu*>& fish, Vec2 worldPoint);
+
 /// Any of the species that live in the pond of that level, from 1 to 3.
 int anySpeciesOf(int pondLevel);
 

@@ -125,7 +125,8 @@ void KELVOYuTangView::swingIntoBucket(Node& fish) {
 }
 
 void KELVOYuTangView::shakeOff(Node& hazard) {
-    hazard.setTintsChildren(true);
+    // A fade reaches the parts only if every node on the way passes it down.
+    hazard.walk([](Node& node) { node.setTintsChildren(true); });
     hazard.run(sequence(delay(3), spawn(fadeOut(1), easeIn(moveBy(1, {0, -150}), 4)),
                         call([this, &hazard] { putToFlight(water(), hazard); })));
 }

@@ -1,0 +1,61 @@
+#include "engine/ui/label.h"
+#include "support/pond_play.h"
+#include "support/tank_play.h"
+
+namespace game {
+namespace {
+
+class Catching : public PlayTest {
+protected:
+    void enter(const std::vector<int>& inTank, const std::vector<int>& sick) {
+        launchInto(SCENE_DALAO, [&] {
+            gameData().setAddYuKELVO(inTank);
+            gameData().setBingYuTagKELVO(sick);
+        });
+    }
+};
+
+TEST_F(Catching, TheSickFishAndNoOthersGoToTheClinic) {
+    options.size = kSixteenToNine;
+    enter({4, 12, 4, 25}, {4, 25});
+    netAllSickFish(*this);
+    EXPECT_THAT(kTreatmentQueue.get(), testing::UnorderedElementsAre(4, 25));
+    EXPECT_EQ(node<Label>("count_node/total").text(), "2");
+    EXPECT_THAT(gameData().getAddYuKELVO(), SizeIs(4));
+}
+
+TEST_F(Catching, OneFishIsNettedAtATimeAndQueuedAsItFallsIntoTheBucket) {
+    enter({1, 2, 3}, {1, 2});
+    const std::vector<Yu*> fish = tankFish();
+    for (size_t i = 0; i < fish.size(); ++i) {
+        fish[i]->stopActions();
+        fish[i]->setPosition({500, 220 + 170 * static_cast<float>(i)});
+    }
+    tap(middleOf(*fish[0]));
+    wait(1.3);
+    tap(middleOf(*fish[2]));
+    EXPECT_FALSE(isShown("sy/wang")) << "neither an early tap nor a healthy fish brings the net";
+
+    tap(middleOf(*fish[0]));
+    tap(middleOf(*fish[1]));
+    wait(2.8);
+    EXPECT_EQ(node("wang/yu/bingyu").tag(), 1);
+    EXPECT_THAT(kTreatmentQueue.get(), IsEmpty());
+    wait(0.3);
+    EXPECT_EQ(node("sy/gang/yu/bingyu").tag(), 1);
+    wait(5);
+    EXPECT_THAT(kTreatmentQueue.get(), ElementsAre(1));
+    EXPECT_FALSE(isShown("step"));
+    for (const char* tool : {"sy/wang", "sy/gang"})
+        EXPECT_FALSE(node(tool).worldBox().intersects(Rect::from({}, windowSize()))) << tool;
+}
+
+TEST_F(Catching, AHealthyTankGetsConfettiAndNoWayToTheClinic) {
+    enter({1}, {});
+    wait(8);
+    EXPECT_THAT(sounds(), Contains(HasSubstr("zhizuowancheng")));
+    EXPECT_FALSE(isShown("step"));
+}
+
+}  // namespace
+}  // namespace game
