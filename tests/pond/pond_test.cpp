@@ -7,10 +7,14 @@
 namespace game {
 namespace {
 
+/// The settings fan takes every touch until it has closed, which in play happens behind the curtain.
+constexpr double kFanClosingSeconds = 0.4;
+
 class Pond : public PlayTest {
 protected:
     void enter(int level = 1) {
         launchInto(SCENE_YUTANG_1, [level] { gameData().setYuTangLevelKELVO(level); });
+        wait(kFanClosingSeconds);
     }
 
     /// A creature that holds still, with its mouth at a point of the fish layer.
@@ -94,7 +98,7 @@ TEST_F(Pond, HazardsJoinInTurnAndNothingAppearsOrVanishesInSight) {
     for (int tenths = 1; tenths <= 450; ++tenths) {
         wait(0.1);
         for (Yu* creature : pondCreatures()) {
-            firstSeen.emplace(isHazard(creature->tag()) ? creature->tag() : 0, tenths / 10.0);
+            firstSeen.emplace(isHazard(creature->tag()) ? creature->tag() : 0, kFanClosingSeconds + tenths / 10.0);
             // Lips and claws may reach a little past the origin.
             const Rect window{120, 0, windowSize().width - 120, windowSize().height};
             const bool seen = std::ranges::any_of(creature->parts(), [&](Node* part) {
