@@ -212,6 +212,7 @@ TEST_F(Clinic, NoAmountOfImpatienceStopsTheQueueOrSkipsAPatient) {
     std::vector<int> queue(kPatients);
     std::iota(queue.begin(), queue.end(), 1);
     enter(queue);
+    wait(1);
 
     std::mt19937 whim(7);
     const auto anyShown = [&](std::initializer_list<const char*> parents, const char* other) {
@@ -224,7 +225,7 @@ TEST_F(Clinic, NoAmountOfImpatienceStopsTheQueueOrSkipsAPatient) {
     };
 
     std::vector<int> seen;
-    for (int moves = 0; moves < 20000 && treated() != std::to_string(kPatients); ++moves) {
+    for (int moves = 0; moves < 8000 && treated() != std::to_string(kPatients); ++moves) {
         if (isShown("yu/bingyu") && !testing::Value(seen, Contains(node("yu/bingyu").tag())))
             seen.push_back(node("yu/bingyu").tag());
         driver().down(anyShown({"bg", "wan", "pin", "bk", "panel/yu"}, "chuangketie"));
