@@ -3,21 +3,14 @@
 #include <map>
 
 #include "frame/layers.h"
-#include "kit/list_icon_view.h"
 #include "kit/tool_view.h"
+#include "support/bar_play.h"
 
 namespace game {
 namespace {
 
 bool isOnScreen(Vec2 point) {
     return Rect::from({}, windowSize()).contains(point);
-}
-
-/// Whether the node is on a bar that has come to rest.
-bool isReady(const std::string& path) {
-    const Node* node = &PlayTest::node(path);
-    while (!dynamic_cast<const DropView*>(node)) node = node->parent();
-    return node->isShown() && node->isTouchEnabled();
 }
 
 void openBar(PlayTest& play, const std::string& onWanted, const std::string& onOther) {
@@ -31,16 +24,6 @@ Node& cardOf(int species) {
         if (Node* card = page->childWithTag(species)) return *card;
     }
     throw std::runtime_error(numbered("there is no card for species ", species));
-}
-
-ListIconView* shownIcon(KELVOZHUANGSHI_LIST kind, int item) {
-    ListIconView* found = nullptr;
-    director().scene()->walk([&](Node& node) {
-        auto* icon = dynamic_cast<ListIconView*>(&node);
-        if (icon && icon->isShown() && icon->getIconStyle() == kind && (item == 0 || icon->getIconNum() == item))
-            found = icon;
-    });
-    return found;
 }
 
 Vec2 aim(PlayTest& play, const Node& held, Vec2 target, float reach) {
@@ -118,24 +101,8 @@ void pickDecoration(PlayTest& play, KELVOZHUANGSHI_LIST kind, int item) {
                                                      {ZHUANGSHI_JIASHAN, 4},
                                                      {ZHUANGSHI_SHUIMU, 5}};
     play.waitUntil([] { return isReady("tool1/ui1"); });
-    play.wait(0.7);  // A list that is on its way out must be gone first.
-    if (!shownIcon(kind, 0)) {
-        play.tap(numbered("tool1/ui", buttons.at(kind)));
-        play.wait(0.7);
-    }
-
-    const Node& area = play.node("quyu");
-    const Rect window = area.parent()->worldTransform().apply(Rect::from(area.position(), area.size()));
-    const auto isInView = [&] {
-        const Node* icon = shownIcon(kind, item);
-        return icon && window.contains(play.centerOf(*icon));
-    };
-    if (!isInView()) {
-        play.drag(window.center(), window.center() + window.size().at(item > 4 ? -0.45f : 0.45f, 0));
-        play.wait(2);
-    }
-    ASSERT_TRUE(isInView());
-    play.tap(*shownIcon(kind, item));
+    openList(play, numbered("tool1/ui", buttons.at(kind)), kind);
+    tapIcon(play, kind, item);
 }
 
 void takeTool(PlayTest& play, const std::string& path) {
