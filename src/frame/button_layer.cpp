@@ -132,7 +132,13 @@ Vec2 ButtonLayer::moreGamesPlace(int stepsWithoutMap) const {
     return fanMenuPosition_ - Vec2{0, fanStep().y * static_cast<float>(steps)};
 }
 
+void ButtonLayer::onTouchEnded(const Touch&) {
+    // Closing afresh at every tap would keep a quick child's taps from ever reaching the scene.
+    if (fanOpen_) closeFan();
+}
+
 void ButtonLayer::onSetOn() {
+    fanOpen_ = true;
     sound().playClickTool();
     swapGear(*setOnButton_, *setOffButton_);
     for (const auto& item : {homeButton_, achievementButton_, saveButton_, commonButton_}) item->setVisible(true);
@@ -155,6 +161,7 @@ void ButtonLayer::onSetOff() {
 }
 
 void ButtonLayer::closeFan() {
+    fanOpen_ = false;
     swapGear(*setOffButton_, *setOnButton_);
     swing(*homeButton_, backTo({}), kTilt, hide());
     for (const auto& item : {musicOnButton_, musicOffButton_, saveButton_, commonButton_}) {

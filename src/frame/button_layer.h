@@ -23,7 +23,7 @@ public:
 
     // While the fan is open, a tap that no button takes closes it and does nothing else.
     bool onTouchBegan(const Touch&) override { return setOffButton_->isVisible(); }
-    void onTouchEnded(const Touch&) override { closeFan(); }
+    void onTouchEnded(const Touch&) override;
 
     void onSetOn();
     void onSetOff();
@@ -54,6 +54,7 @@ private:
     Ref<MoreGamesBtnView> moreGamesButton_;
     Vec2 fanMenuPosition_;
     float buttonScale_ = 1;
+    bool fanOpen_ = false;
 };
 
 }  // namespace game

@@ -211,8 +211,7 @@ TEST_F(Clinic, NoAmountOfImpatienceStopsTheQueueOrSkipsAPatient) {
     constexpr int kPatients = 12;
     std::vector<int> queue(kPatients);
     std::iota(queue.begin(), queue.end(), 1);
-    enter(queue);
-    wait(1);
+    enter(queue);  // The first taps fall on the settings fan as it closes, which must not hold it open.
 
     std::mt19937 whim(7);
     const auto anyShown = [&](std::initializer_list<const char*> parents, const char* other) {
