@@ -12,6 +12,9 @@ namespace engine {
 inline void PrintTo(Vec2 point, std::ostream* out) {
     *out << '(' << point.x << ", " << point.y << ')';
 }
+inline void PrintTo(Size size, std::ostream* out) {
+    *out << size.width << 'x' << size.height;
+}
 inline void PrintTo(Pixel p, std::ostream* out) {
     *out << "rgba(" << +p.r << ", " << +p.g << ", " << +p.b << ", " << +p.a << ')';
 }

@@ -27,6 +27,16 @@ Node& frontmost(const std::vector<Node*>& candidates, const std::string& path) {
     return shown == candidates.rend() ? *candidates.back() : **shown;
 }
 
+/// Saves a picture for every second of play, for a person to look through.
+void film(Driver& driver, const std::filesystem::path& folder) {
+    driver.aroundFrame = [&driver, folder, frames = 0](const std::function<void()>& frame) mutable {
+        frame();
+        if (++frames % 60 != 0) return;
+        driver.engine().screenshot().save(folder /
+                                          (numbered("", getpid(), "-") + numbered("", 1000 + frames / 60, ".jpg")));
+    };
+}
+
 }  // namespace
 
 void PlayTest::writeSave(const std::string& json) const {
@@ -35,6 +45,7 @@ void PlayTest::writeSave(const std::string& json) const {
 
 void PlayTest::launch() {
     driver_ = std::make_unique<Driver>(options);
+    if (const char* folder = std::getenv("VELMORANTH_FILM")) film(*driver_, folder);
 }
 
 void PlayTest::launchInto(CURRENTSCENE scene, const std::function<void()>& prepare) {

@@ -140,7 +140,9 @@ void Monkey::proveTheMapCanBeReached() {
             const std::vector<Node*> rooms = MainLayer::getInstance().getUINode()
                                                  ? MainLayer::getInstance().getUINode()->ui().childrenNamed("step")
                                                  : std::vector<Node*>{};
-            if (!rooms.empty()) tapIfThere(rooms[random_() % rooms.size()]);
+            // The tank leads to four more scenes, so it gets more than its share.
+            if (!rooms.empty())
+                tapIfThere(onceIn(3) ? rooms[0]->parent()->childWithTag(2) : rooms[random_() % rooms.size()]);
             if (scene() != SCENE_MAP) return;
         } else {
             tapIfThere(frontmost({"kaishi", "mainbtn_map"}, *director().scene()));
