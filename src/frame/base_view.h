@@ -24,6 +24,8 @@ enum ViewNotice : int {
 
 /// Listeners that come before the scene, in the order they are asked.
 enum TouchPriority : int {
+    /// What the phone itself shows over the game.
+    kPhonePriority = -6,
     kScreenshotPriority = -5,
     kModalPriority = -4,
     kDragCopyPriority = -3,

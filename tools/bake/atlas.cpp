@@ -2,6 +2,7 @@
 
 #include "bake/cut.h"
 #include "bake/svg_document.h"
+#include "engine/base/utf8.h"
 
 namespace bake {
 
@@ -59,8 +60,7 @@ void bakeFont(Job& job) {
 
     // Each glyph is as wide as its ink and as high as the line, so that all share one baseline.
     std::vector<std::pair<std::string, Cut>> glyphs;
-    for (const char character : recipe.at("characters").get<std::string>()) {
-        const std::string text(1, character);
+    for (const std::string& text : engine::charactersOf(recipe.at("characters").get<std::string>())) {
         Json glyph = inheritingDrawing(recipe, {{"group", recipe.at("group")}});
         glyph["text"][recipe.at("glyph").get<std::string>()] = text;
         const Box ink = cut(job, glyph).box;

@@ -18,6 +18,8 @@ void Director::runScene(Ref<Node> scene) {
 void Director::step() {
     if (stopped_ || !scene_) return;
 
+    for (const auto& task : std::exchange(tasks_, {})) task();
+
     busy_.clear();
     scene_->walk([this](Node& node) {
         if (node.updating_ || !node.actions_.empty()) busy_.push_back({&node, node.actions_.size()});

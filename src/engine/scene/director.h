@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/input/dispatcher.h"
@@ -27,6 +28,8 @@ public:
 
     /// One frame of game time: actions, then updates; then removed nodes are destroyed and settings saved.
     void step();
+    /// Runs the task before the next frame, outside every action and touch.
+    void betweenFrames(std::function<void()> task) { tasks_.push_back(std::move(task)); }
     /// Draws the scene to the renderer's current target.
     void draw();
 
@@ -55,6 +58,7 @@ private:
     InputDispatcher input_;
     std::vector<Ref<Node>> removed_;
     std::vector<Busy> busy_;
+    std::vector<std::function<void()>> tasks_;
     bool stopped_ = false;
     bool quitting_ = false;
 };

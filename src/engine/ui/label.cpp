@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/base/utf8.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -34,9 +35,12 @@ void Label::setText(std::string text) {
     glyphs_.clear();
     Size extent;
     float x = 0;
-    for (const char character : text_) {
-        if (character == ' ') x += font_.spaceWidth;
-        const auto glyph = font_.glyphs.regions.find(std::string(1, character));
+    for (const std::string& character : charactersOf(text_)) {
+        if (character == " ") {
+            x += font_.spaceWidth;
+            continue;
+        }
+        const auto glyph = font_.glyphs.regions.find(font_.glyphs.regions.contains(character) ? character : "?");
         if (glyph == font_.glyphs.regions.end()) continue;
         const Size glyphSize = glyph->second.size();
         glyphs_.push_back({glyph->second, x});

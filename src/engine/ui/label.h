@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// One line of text in a bitmap font, anchored at its centre. Characters that the font lacks are left out.
+/// One line of text in a bitmap font, anchored at its centre. A character that the font lacks shows as its "?",
+/// or is left out if it lacks that too.
 class Label : public Node {
 public:
     Label(const std::string& font, std::string text);

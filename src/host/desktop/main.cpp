@@ -6,25 +6,12 @@
 #include "app/app.h"
 #include "engine/platform/engine.h"
 #include "engine/storage/files.h"
-
-namespace {
-
-class AbsentJavaSide : public game::JavaSide {
-    std::optional<std::string> callStatic(const std::string&, const std::string&) override { return std::nullopt; }
-};
-
-std::filesystem::path defaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "velmoranth";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/velmoranth";
-}
-
-}  // namespace
+#include "host/desktop/desktop_java_side.h"
+#include "host/desktop/user_settings.h"
 
 int main(int argc, char** argv) try {
     engine::EngineOptions options{.assetFolder = engine::assetFolderOf("velmoranth"),
-                                  .dataFolder = defaultDataFolder()};
+                                  .dataFolder = game::userDataFolder()};
     std::string size = "1024x768";
     bool fullscreen = false;
 
@@ -42,9 +29,11 @@ int main(int argc, char** argv) try {
     options.display = fullscreen ? engine::Display::Fullscreen : engine::Display::Window;
     options.dataFolder = std::filesystem::absolute(options.dataFolder);
 
-    AbsentJavaSide phone;
+    game::DesktopJavaSide phone;
     game::App app(phone);
-    engine::Engine(options, app).run();
+    engine::Engine running(options, app);
+    phone.onGameLaunched();
+    running.run();
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "velmoranth: " << error.what() << '\n';
