@@ -8,6 +8,7 @@
 #include "frame/layers.h"
 #include "host/desktop/desktop_java_side.h"
 #include "meta/screenshot.h"
+#include "services/language_manager.h"
 #include "services/sdk_manager.h"
 #include "support/play_test.h"
 

@@ -58,6 +58,7 @@ TEST_F(Prizes, ATrophyStaysWhereItWasPutAndNeverLeavesTheWindow) {
     options.size = kSixteenToNine;
     inEarlierRun([&] {
         launchInto(SCENE_TROPHY, [] { trophies().openTrophy(1); });
+        wait(1);
         const size_t withHand = EffectLayer::getInstance().children().size();
         driver().down(centerOf(node("jiangbei", 1)));
         EXPECT_LT(EffectLayer::getInstance().children().size(), withHand);

@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 class Screenshot : public PlayTest {
 protected:
     void openPreview() {
+        wait(1);
         tap("mainbtn_set_on");
         wait(0.6);
         tap("mainbtn_save");
@@ -37,8 +38,9 @@ TEST_F(Screenshot, TheFileIsTheSceneUprightAndIsWrittenOnceACapture) {
     openPreview();
     EXPECT_NEAR(node("photo").worldBox().size().width / node("photo").worldBox().size().height,
                 node("photo").size().width / node("photo").size().height, 0.01);
-    EXPECT_THAT(PrintScreenManager::getInstance().printScreen()->sprite().worldBox().center(),
-                IsNear(centerOf(node("core")), 1));
+    const Rect shown = dynamic_cast<RenderTexture&>(*node("png").children().back()).sprite().worldBox();
+    EXPECT_THAT(shown.center(), IsNear(centerOf(node("core")), 1));
+    EXPECT_NEAR(shown.size().width, node("core").worldBox().size().width, 1);
 
     EXPECT_THAT(callsAfter("photo"), ElementsAre("getSDPictures", "savePrintScreen"));
     const Image saved = Image::load(file()).value();
