@@ -44,12 +44,19 @@ TEST_F(Baker, PutsNodesWhereTheyWereDrawnAtAnyDensity) {
     EXPECT_EQ(dense.size(), (Size{30, 30}));
 }
 
-TEST_F(Baker, KeepsTranslucentShapesThatLieOffThePage) {
-    writeAsset("art/wide.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 9 9">
-        <g id="mist" opacity=".5"><rect x="-300" width="20" height="20"/></g></svg>)");
-    writeAsset("art/all.bake.json", R"({"picture": "mist.png", "svg": "wide.svg", "group": "mist"})");
+TEST_F(Baker, FindsTranslucentShapesOnAndOffThePage) {
+    writeAsset("art/mists.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900">
+        <g id="mist1" opacity=".5"><rect x="-300" width="20" height="20"/></g>
+        <g id="mist2" transform="translate(900 400) scale(-1 1)"><rect x="200" width="20" height="20" opacity=".5"/></g>
+        </svg>)svg");
+    writeAsset("art/all.bake.json",
+               R"({"each": "1..2", "picture": "{n}.png", "svg": "mists.svg", "group": "mist{n}"})");
     ASSERT_EQ(bake().status, 0);
-    EXPECT_THAT(Image::load("mist.png").value().at(20, 20), IsColor(0, 0, 0, 128));
+    for (const char* name : {"1.png", "2.png"}) {
+        const Image mist = Image::load(name).value();
+        EXPECT_EQ(mist.size(), (Size{24, 24})) << name;
+        EXPECT_THAT(mist.at(20, 20), IsColor(0, 0, 0, 128));
+    }
 }
 
 TEST_F(Baker, RebakesOnlyWhatDependsOnAChangeAndDropsWhatIsNoLongerMade) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,6 +18,12 @@ struct Box {
     double x = 0, y = 0, width = 0, height = 0;
 
     Box grown(double margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
+    Box united(const Box& other) const {
+        const double left = std::min(x, other.x);
+        const double top = std::min(y, other.y);
+        return {left, top, std::max(x + width, other.x + other.width) - left,
+                std::max(y + height, other.y + other.height) - top};
+    }
     Point bottomLeft() const { return {x, y + height}; }
     Point center() const { return {x + width / 2, y + height / 2}; }
 };

@@ -37,32 +37,42 @@ public:
         cairo_paint(canvas.context());
     }
 
-    /// Found by looking at pixels, since the geometry knows nothing of blurs and clips.
+    /// Found by looking at pixels, first roughly and then closely. librsvg's own idea of the geometry knows nothing of
+    /// blurs and clips, and misplaces what is translucent; it only helps to find what lies off the page.
     Box inkBox() {
+        constexpr double kRoughStep = 4;
         const Box page = document_.page();
         const RsvgRectangle viewport{page.x, page.y, page.width, page.height};
         open(page);
-        double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+        Box room = page;
         forEachGroup([&](const char* id) {
             RsvgRectangle ink{};
             rsvg_handle_get_geometry_for_layer(handle_.get(), id, &viewport, &ink, nullptr, &error_);
-            left = std::min(left, std::floor(ink.x));
-            top = std::min(top, std::floor(ink.y));
-            right = std::max(right, std::ceil(ink.x + ink.width));
-            bottom = std::max(bottom, std::ceil(ink.y + ink.height));
+            room = room.united({ink.x, ink.y, ink.width, ink.height});
         });
-        const Box room = Box{left, top, right - left, bottom - top}.grown(kRoomForBlurs);
-        const Canvas trial(room.width, room.height, 1);
-        render(trial, room);
-        const std::optional<Box> painted = trial.paintedPixels();
-        if (!painted) {
-            throw std::runtime_error(file_ + ": " + Json(groups_).dump() +
-                                     " draws nothing; a clear picture needs a box");
-        }
-        return {room.x + painted->x, room.y + painted->y, painted->width, painted->height};
+        return inkWithin(inkWithin(room.grown(kRoomForBlurs), kRoughStep).grown(2 * kRoughStep), 1);
     }
 
 private:
+    /// To the nearest `step` units, searching more widely for as long as there is paint on the edge of the room.
+    Box inkWithin(Box room, double step) {
+        while (true) {
+            const Canvas trial(std::ceil(room.width / step), std::ceil(room.height / step), 1);
+            room = {std::floor(room.x), std::floor(room.y), trial.width() * step, trial.height() * step};
+            render(trial, room);
+            const std::optional<Box> ink = trial.paintedPixels();
+            if (!ink) {
+                throw std::runtime_error(file_ + ": " + Json(groups_).dump() +
+                                         " draws nothing; a clear picture needs a box");
+            }
+            if (ink->x > 0 && ink->y > 0 && ink->x + ink->width < trial.width() &&
+                ink->y + ink->height < trial.height()) {
+                return {room.x + ink->x * step, room.y + ink->y * step, ink->width * step, ink->height * step};
+            }
+            room = room.grown(kRoomForBlurs);
+        }
+    }
+
     void open(const Box& view) {
         const std::string text = document_.text(view);
         handle_.reset(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &error_));
