@@ -2,7 +2,7 @@
 
 #include "frame/layers.h"
 #include "frame/screen_manager.h"
-#include "kit/effect_manager.h"
+#include "kit/motions.h"
 #include "kit/par_manager.h"
 #include "services/sdk_manager.h"
 #include "services/sound_manager.h"
@@ -14,6 +14,8 @@ namespace {
 constexpr float kMargin = 5;
 constexpr float kSlideSeconds = 0.3f;
 constexpr float kTilt = 60;
+/// A button can be pressed in mid-swing, and neither motion may cut the other short.
+enum MotionTag { kSwinging = 1, kSquashing };
 
 bool leadsBackToTank(CURRENTSCENE scene) {
     return scene == SCENE_DALAO || scene == SCENE_QINGLI || scene == SCENE_WEISHI || scene == SCENE_ZHUANGSHI;
@@ -38,8 +40,9 @@ void swapGear(Node& going, Node& coming) {
 }
 
 void swing(Node& item, Tween move, float tilt, Action then = delay(0)) {
-    item.stopActions();
-    item.run(sequence(spawn(std::move(move), rotateTo(kSlideSeconds, tilt)), rotateTo(0.1f, 0), std::move(then)));
+    item.stopAction(kSwinging);
+    item.run(tagged(kSwinging, sequence(spawn(std::move(move), rotateTo(kSlideSeconds, tilt)), rotateTo(0.1f, 0),
+                                        std::move(then))));
 }
 
 Tween outTo(Vec2 place) {
@@ -120,7 +123,8 @@ void ButtonLayer::slideAside(float distance) {
     };
     slide(*fanMenu_, fanMenuPosition_ - Vec2{distance, 0});
     slide(*nextMenu_, {distance, 0});
-    slide(*moreGamesButton_, {fanMenuPosition_.x - distance, moreGamesButton_->y()});
+    // This one may have been in mid-swing.
+    swing(*moreGamesButton_, moveTo(kSlideSeconds, moreGamesPlace(fanOpen_ ? 4 : 1) - Vec2{distance, 0}), 0);
 }
 
 Vec2 ButtonLayer::fanStep() const {
@@ -165,7 +169,6 @@ void ButtonLayer::closeFan() {
     swapGear(*setOffButton_, *setOnButton_);
     swing(*homeButton_, backTo({}), kTilt, hide());
     for (const auto& item : {musicOnButton_, musicOffButton_, saveButton_, commonButton_}) {
-        item->setScale(buttonScale_);  // A squash that is cut short would otherwise stay.
         swing(*item, backTo({}), -kTilt, hide());
     }
     swing(*achievementButton_, backTo({fanStep().x, 0}), kTilt, hide());
@@ -179,7 +182,8 @@ void ButtonLayer::showMusicState() {
 }
 
 void ButtonLayer::press(MenuItem& button) const {
-    EffectManager::playToFlatToInit(button, buttonScale_, buttonScale_);
+    button.stopAction(kSquashing);
+    button.run(tagged(kSquashing, squash(buttonScale_, buttonScale_)));
 }
 
 void ButtonLayer::onHome() {

@@ -149,6 +149,27 @@ TEST_F(Frame, TheOpenFanSwallowsOneTapAndItsButtonsWork) {
     EXPECT_EQ(scene(), SCENE_HOME);
 }
 
+TEST_F(Frame, NoButtonIsStrandedByATapOrADragWhileTheFanMoves) {
+    launchInto(SCENE_ADS_ONLY);
+    wait(1);
+    const Node& moreGames = ButtonLayer::getInstance().moreGamesButton();
+    const Vec2 moreGamesHome = moreGames.position();
+    tap("mainbtn_set_on");
+    wait(0.5);
+    calls();
+
+    tap("mainbtn_set_off");
+    tap("mainbtn_common");
+    EXPECT_THAT(calls(), ElementsAre("showCommon"));
+    ButtonLayer::getInstance().onDropStartAction();
+    wait(0.5);
+    ButtonLayer::getInstance().onDropEndAction();
+    wait(0.5);
+    EXPECT_FALSE(isShown("mainbtn_common"));
+    EXPECT_THAT(moreGames.position(), IsNear(moreGamesHome));
+    EXPECT_EQ(moreGames.rotation(), 0);
+}
+
 TEST_F(Frame, TheMusicSwitchSurvivesARestart) {
     inEarlierRun([this] {
         launchInto(SCENE_MAP);
