@@ -1,5 +1,6 @@
 #include "kit/list_view.h"
 
+#include "frame/layers.h"
 #include "kit/effect_manager.h"
 #include "services/records.h"
 #include "services/reward_video_manager.h"
@@ -74,6 +75,8 @@ void ListView::tableCellTouched(TableView&, int index) {
 }
 
 bool ListView::onTouchBegan(const Touch& touch) {
+    // A list is asked ahead of the popup layer, even when it lies dimmed behind a level-up.
+    if (UiLayer::getInstance().find("level_up")) return false;
     if (!table_ || !table_->onTouchBegan(touch)) return false;
     touchPoint_ = touch.location;
     pressedIcon_ = iconAt(table_->touchedCell().value_or(-1));

@@ -1,6 +1,7 @@
 #include "engine/audio/audio.h"
 #include "frame/screen_manager.h"
 #include "kit/list_view.h"
+#include "services/level_bar.h"
 #include "services/reader_manager.h"
 #include "services/reward_video_manager.h"
 #include "support/kit_test.h"
@@ -61,6 +62,15 @@ TEST_F(IconList, ScrollsWithoutPickingAndMovesTheSignToThePick) {
     EXPECT_THAT(picked, SizeIs(2));
     EXPECT_FALSE(list->isVisible());
     EXPECT_GE(node("quyu").worldBox().left, windowSize().width);
+}
+
+TEST_F(IconList, ATapOverTheListClosesTheLevelUpPopupAndPicksNothing) {
+    level::current()->level_up();
+    wait(1.2);
+    tap(icon(1));
+    wait(0.6);
+    EXPECT_THAT(nodes("level_up"), IsEmpty());
+    EXPECT_THAT(picked, IsEmpty());
 }
 
 TEST_F(IconList, OnlyAVideoWatchedToTheEndOpensALockedIcon) {
