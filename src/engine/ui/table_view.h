@@ -16,6 +16,8 @@ public:
     virtual Ref<Node> tableCellAtIndex(TableView& table, int index) = 0;
     virtual void tableCellTouched(TableView& table, int index) = 0;
     virtual void scrollViewDidScroll(TableView&) {}
+    /// Never called so far: one finger cannot zoom.
+    virtual void scrollViewDidZoom(TableView&) {}
 };
 
 /// A row or column of cells, first cell at the left or the top, that scrolls inside a clipping box.
