@@ -86,7 +86,7 @@ void CaoZuoNode::deleteItem() {
     }
 
     // Pieces and fish are counted by name, and taken up only at full size.
-    item.setName("deleted");
+    item.setName(kDeletedName);
     item.setScale(item.scaleX() * 0.99f, item.scaleY() * 0.99f);
     item.setZOrder(0);
     item.run(sequence(scaleTo(0.35f, 0), removeSelf()));
@@ -98,6 +98,15 @@ void CaoZuoNode::deleteItem() {
 void CaoZuoNode::cleanParent() {
     forgetPiece(*parent());
     parent()->removeFromParent();
+}
+
+void DeleteButtonLayer::draw(Renderer& renderer, const Affine&, const Tint& tint) {
+    for (const char* holder : {"haicao", "yu"}) {
+        for (const Node* item : parent()->at(holder).children()) {
+            if (const CaoZuoNode* control = CaoZuoNode::of(*item))
+                control->at("func_node").render(renderer, control->worldTransform(), tint);
+        }
+    }
 }
 
 }  // namespace game

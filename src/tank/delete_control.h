@@ -29,12 +29,21 @@ private:
     static constexpr const char* kName = "caozuo_node";
 
     void onCreate() override;
+    /// `DeleteButtonLayer` draws it instead.
+    void drawSubtree(Renderer&, const Affine&, const Tint&) override {}
     Node& button() const { return at("func_node/close"); }
     void play(const char* clip);
     void deleteItem();
 
     Weak<Node> clickNode_;
     bool isOpen_ = false;
+};
+
+/// The last child of a tank. It draws the crosses of the tank's pieces and fish, so that nothing standing or swimming
+/// in front of an item hides its cross.
+class DeleteButtonLayer : public Node {
+private:
+    void draw(Renderer& renderer, const Affine& transform, const Tint& tint) override;
 };
 
 }  // namespace game

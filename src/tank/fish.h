@@ -96,6 +96,9 @@ public:
     static int pearlsFor(int tag);
 };
 
+/// The name that a fish or a piece takes when it is deleted, while it shrinks away.
+inline constexpr const char* kDeletedName = "deleted";
+
 /// The fish among a node's children, but for those that have been deleted and are still shrinking away.
 std::vector<Yu*> fishIn(const Node& holder);
 

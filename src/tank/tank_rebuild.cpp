@@ -49,7 +49,7 @@ Yu& addFish(Node& holder, int tag) {
 
 void SaveFaceView::addTank(const std::string& layout) {
     addBackground("ewq_csb/yugang_bj.csb");
-    addUI(layout);
+    addUI(layout).at("gang").addNew<DeleteButtonLayer>();
     gameData().setZhuangShiStateKELVO(gameData().getYuGangStateKELVO());
     ui().at("gang/ewq_zang").setVisible(isTankDirty());
     if (Node* counter = ui().find("gang/count_node")) counter->setVisible(false);

@@ -111,6 +111,23 @@ TEST_F(Decorating, TheDeleteButtonGoesAtATapBesideItOrAfterThreeSeconds) {
     EXPECT_THAT(gameData().getZhuangShiShanHuKELVO(), SizeIs(1));
 }
 
+TEST_F(Decorating, NeitherAFishNorAnotherPieceHidesTheDeleteButton) {
+    enterWith(ZHUANGSHI_JIASHAN, {-200, 200});
+    const Node& button = piece("jiashan", 1).at("caozuo_node/func_node/close");
+    const Vec2 spot = button.worldPosition();
+    const Pixel closed = pixelAt(screenshot(), spot);
+    tap(piece("jiashan", 1));
+    wait(1);
+    const Pixel open = pixelAt(screenshot(), spot);
+    EXPECT_NE(open, closed);
+
+    Yu& fish = node("gang/yu").add(KELVOYuManager::createYuByTag(1));
+    fish.setPosition(fish.toParent(fish.worldPosition() + spot - bodyOf(fish)));
+    Node& rock = piece("jiashan", 2);
+    rock.setPosition(rock.toParent(rock.worldPosition() + spot - centerOf(rock)));
+    EXPECT_EQ(pixelAt(screenshot(), spot), open);
+}
+
 TEST_F(Decorating, OldSeaweedWithersInADirtyTankButNewSeaweedIsFresh) {
     enterWith(ZHUANGSHI_HAIZAO, {-200}, true);
     pickDecoration(*this, ZHUANGSHI_HAIZAO, 1);
