@@ -1,6 +1,7 @@
 #include "pond/catching_view.h"
 
 #include "frame/screen_manager.h"
+#include "kit/children.h"
 #include "kit/par_manager.h"
 #include "pond/creatures.h"
 #include "pond/patients.h"
@@ -51,7 +52,7 @@ void tipOut(const Node& net, Node& bucket) {
 void KELVODaLaoView::onRun() {
     addTank("ewq_csb/dalao.csb");
     for (const Resident resident : storedResidents()) addZhuangShiYuWithBingKELVO(resident.species, resident.sick);
-    for (Node* tool : ui().at("sy").children()) tool->setVisible(false);
+    hideChildren(ui().at("sy"));
     run(after(kEntranceSeconds, [this] { pointOutSickFish(); }));
 }
 

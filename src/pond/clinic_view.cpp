@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "frame/screen_manager.h"
+#include "kit/children.h"
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
 #include "pond/clinic_tray.h"
@@ -35,7 +36,7 @@ void KELVOZhenSuoView::init_changjing() {
     scanner().at("bg").setZOrder(-2);
     scanner().at("ewq_sm_guang").setZOrder(-1);
     ui().at("ui1").setVisible(false);
-    for (Node* child : ui().at("bing").children()) child->setVisible(false);
+    hideChildren(ui().at("bing"));
     swayScenery(ui().at("di"));
 }
 

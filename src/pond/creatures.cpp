@@ -44,14 +44,6 @@ bool headsRight(const Node& creature) {
     return (creature.scaleX() > 0) == isHazard(creature.tag());
 }
 
-std::vector<Yu*> creaturesIn(const Node& water) {
-    std::vector<Yu*> creatures;
-    for (Node* child : water.children()) {
-        if (auto* creature = dynamic_cast<Yu*>(child)) creatures.push_back(creature);
-    }
-    return creatures;
-}
-
 Yu* firstFishHit(const std::vector<Yu*>& fish, Vec2 worldPoint) {
     const auto hit = std::ranges::find_if(fish, [&](const Yu* one) { return one->isHit(worldPoint); });
     return hit == fish.end() ? nullptr : *hit;
@@ -86,7 +78,7 @@ void putToFlight(Node& water, Node& creature) {
 
 void startleAround(Node& water, Vec2 worldPoint) {
     const float radius = kStartleRadius * ScreenManager::getScreenSmallScale();
-    for (Yu* creature : creaturesIn(water)) {
+    for (Yu* creature : fishIn(water)) {
         const bool timid = creature->tag() <= kPufferFish && creature->name() != kFleeingName;
         if (timid && distance(creature->worldPosition(), worldPoint) < radius) putToFlight(water, *creature);
     }

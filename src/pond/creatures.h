@@ -13,9 +13,6 @@ inline bool isHazard(int tag) {
 /// Whether the creature's head points right. Fish are drawn facing left, and hazards facing right.
 bool headsRight(const Node& creature);
 
-/// Everything in the water, fleeing or not.
-std::vector<Yu*> creaturesIn(const Node& water);
-
 /// The first of the fish that has a part at the world point, or null.
 Yu* firstFishHit(const std::vector<Yu*>& fish, Vec2 worldPoint);
 

@@ -55,7 +55,7 @@ void addToCollection(int species) {
 
 bool KELVOYuTangView::onTouchBegan(const Touch& touch) {
     if (!std::exchange(canFish_, false)) return false;
-    Yu* creature = firstFishHit(creaturesIn(water()), touch.location);
+    Yu* creature = firstFishHit(fishIn(water()), touch.location);
     if (creature) {
         castAt(*creature);
     } else {

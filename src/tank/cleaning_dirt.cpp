@@ -1,6 +1,7 @@
 // The steps of a cleaning in the drained tank: the tweezers pick the debris out, and the towel wipes the glass.
 
 #include "frame/screen_manager.h"
+#include "kit/children.h"
 #include "kit/draw_manager.h"
 #include "kit/par_manager.h"
 #include "services/sound_manager.h"
@@ -23,9 +24,9 @@ std::string cleanPicture(int layer) {
 }
 
 Node* lastVisibleChild(const Node& holder) {
-    const std::vector<Node*> children = holder.children();
-    const auto child = std::find_if(children.rbegin(), children.rend(), std::mem_fn(&Node::isVisible));
-    return child == children.rend() ? nullptr : *child;
+    const std::vector<Node*> children = frontFirst(holder.children());
+    const auto child = std::ranges::find_if(children, &Node::isVisible);
+    return child == children.end() ? nullptr : *child;
 }
 
 void slideDish(Node& dish, Vec2 target) {

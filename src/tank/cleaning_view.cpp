@@ -1,6 +1,7 @@
 #include "tank/cleaning_view.h"
 
 #include "frame/screen_manager.h"
+#include "kit/children.h"
 #include "kit/effect_manager.h"
 #include "kit/par_manager.h"
 #include "services/data_manager.h"
@@ -47,10 +48,6 @@ void KELVOQingLiView::onExit() {
 
 Ref<Node> KELVOQingLiView::getNodeWithPlayAction(const std::string& name) {
     return DragonBonesManager::getInstance().getActionNodeFromDragonBones(name);
-}
-
-void KELVOQingLiView::hideChildren(const Node& holder) {
-    for (Node* child : holder.children()) child->setVisible(false);
 }
 
 void KELVOQingLiView::revealAfter(float seconds, CleaningStep step) {

@@ -30,7 +30,6 @@ private:
     void pickUp(Node& tool, const Touch& touch, const std::string& picture = "");
     /// Sends the dragged tool's place off screen, so that the tool flies away when let go, and goes on to `next`.
     void retireTool(CleaningStep next);
-    static void hideChildren(const Node& holder);
 
     // cleaning_net.cpp. The hand net follows the finger; the tool net lies ready and carries the fish.
     Node& handNet() const { return part("wang"); }

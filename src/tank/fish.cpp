@@ -147,7 +147,7 @@ std::vector<Yu*> fishIn(const Node& holder) {
     std::vector<Yu*> found;
     for (Node* child : holder.children()) {
         auto* fish = dynamic_cast<Yu*>(child);
-        if (fish && (fish->name() == Yu::kHealthy || fish->isSick())) found.push_back(fish);
+        if (fish && fish->name() != kDeletedName) found.push_back(fish);
     }
     return found;
 }

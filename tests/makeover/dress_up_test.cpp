@@ -1,4 +1,3 @@
-#include "frame/screen_manager.h"
 #include "support/bar_play.h"
 #include "support/makeover_play.h"
 
@@ -18,11 +17,6 @@ protected:
         expectWorn("lianyih", "lianyi", dress);
         expectWorn("shangyi", "shangyi", top);
         expectWorn("xiayi", "xiayi", bottom);
-    }
-
-    void goTo(CURRENTSCENE wanted) {
-        ScreenManager::getInstance().changeScene(wanted, true);
-        waitForScene(wanted);
     }
 };
 

@@ -68,7 +68,7 @@ TEST_F(MakeUp, PaintLandsUnderTheTipOfABrushThatIsStillTilted) {
 
     pullOutTool(*this, "saihong");
     const Vec2 firstTip = node("drop_view").toWorld(node("drop_view").size().at(0.05f, 0.95f));
-    putToolBack(*this, aimBrush(*this, cheek));
+    letGo(*this, aimBrush(*this, cheek));
 
     const std::vector<Vec2> painted = pointsThatDiffer(lookOf(HUAZHUANG_SAIHONG), bare);
     EXPECT_THAT(painted, Contains(IsNear(cheek, 1)));
@@ -91,7 +91,7 @@ TEST_F(MakeUp, TheClearIconWipesOneLayerForGood) {
 
     // A dab at one corner shows the painter's picture again, which must be bare too.
     pullOutTool(*this, "kouhong");
-    putToolBack(*this, aimBrush(*this, makeUpSprite(HUAZHUANG_KOUHONG).toWorld({5, 5})));
+    letGo(*this, aimBrush(*this, makeUpSprite(HUAZHUANG_KOUHONG).toWorld({5, 5})));
     EXPECT_EQ(difference(lookOf(HUAZHUANG_KOUHONG), bareLips), 0u);
 }
 
@@ -102,13 +102,12 @@ TEST_F(MakeUp, TheNextVisitKeepsHerChoicesButNotThePaint) {
     pickMakeUp(*this, HUAZHUANG_TOUFA, 7);
     pickMakeUp(*this, HUAZHUANG_ERHUAN, 9);
 
-    ScreenManager::getInstance().changeScene(SCENE_HUAZHUANG, true);
-    waitForScene(SCENE_HUAZHUANG);
+    goTo(SCENE_HUAZHUANG);
     for (const std::string picture : {"toufa7", "toufah7", "erzui9", "xianglian0"})
         EXPECT_THAT(spritesShowing("ewq_huazhuang/st/ewq_" + picture + ".png"), SizeIs(1)) << picture;
 
     pullOutTool(*this, "yanying");
-    putToolBack(*this, aimBrush(*this, makeUpSprite(HUAZHUANG_YANYING).toWorld({1, 1})));
+    letGo(*this, aimBrush(*this, makeUpSprite(HUAZHUANG_YANYING).toWorld({1, 1})));
     EXPECT_LT(difference(lookOf(HUAZHUANG_YANYING), bare), 200u);
     ASSERT_THAT(nodes("list_yes"), SizeIs(1));
     EXPECT_EQ(node("list_yes").parent(), shownIcon(HUAZHUANG_YANYING, 5));
@@ -126,13 +125,13 @@ TEST_F(MakeUp, IsCompleteOnceWhenTheLastLayerHasBeenTouchedAndTheBrushIsPutBack)
     // Neither a colour, nor a stroke beside the lips, nor a closed screenshot preview stands in for the lipstick.
     pickMakeUp(*this, HUAZHUANG_KOUHONG, 3);
     pullOutTool(*this, "kouhong");
-    putToolBack(*this, aimBrush(*this, centerOf(makeUpSprite(HUAZHUANG_MEIMAO))));
+    letGo(*this, aimBrush(*this, centerOf(makeUpSprite(HUAZHUANG_MEIMAO))));
     MainLayer::getInstance().notifyView(kPanelClosed);
     pullOutTool(*this, "kouhong");
     const Vec2 finger = aimBrush(*this, centerOf(makeUpSprite(HUAZHUANG_KOUHONG)));
     EXPECT_THAT(sounds(), Not(Contains(kCelebration)));
 
-    putToolBack(*this, finger);
+    letGo(*this, finger);
     EXPECT_THAT(sounds(), Contains(kCelebration));
     finishMakeUp(*this);
     EXPECT_THAT(sounds(), Not(Contains(kCelebration)));
@@ -165,7 +164,7 @@ TEST_F(MakeUp, TheListClosesForATouchOnHerAPageTurnAndTheSponge) {
     driver().move(centerOf(node("face")));
     EXPECT_FALSE(listAfterAMoment());
     EXPECT_THAT(sounds(), testing::IsSupersetOf({HasSubstr("lizilingling.mp3"), HasSubstr("shua.mp3")}));
-    putToolBack(*this, centerOf(node("face")));
+    letGo(*this, centerOf(node("face")));
 
     pullOutTool(*this, "shuzi");
     driver().move(centerOf(node("face")));
@@ -192,7 +191,7 @@ TEST_F(MakeUp, PraisePaysOnePearlForEachListOpenedAndNeverForTheClearIcon) {
     const auto pearlsFromPicking = [&](KELVOHUAZHUANG_LIST id, int item) {
         pickMakeUp(*this, id, item);
         for (int pick = 0; pick < 35; ++pick) tapIcon(*this, id, item);
-        const size_t pearls = spritesShowing("ewq_ui/zhenzhu.png").size();
+        const size_t pearls = pearlsFlying();
         wait(2);
         return pearls;
     };

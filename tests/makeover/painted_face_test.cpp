@@ -1,4 +1,3 @@
-#include "frame/screen_manager.h"
 #include "support/makeover_play.h"
 
 namespace game {
@@ -20,11 +19,6 @@ protected:
     void SetUp() override {
         PlayTest::SetUp();
         options.size = GetParam().window;
-    }
-
-    void goTo(CURRENTSCENE wanted) {
-        ScreenManager::getInstance().changeScene(wanted, true);
-        waitForScene(wanted);
     }
 
     /// The face alone, at the scale of its own layout, so that the two scenes' faces can be compared.

@@ -31,13 +31,13 @@ TEST_F(Catching, OneFishIsNettedAtATimeAndQueuedAsItFallsIntoTheBucket) {
         fish[i]->stopActions();
         fish[i]->setPosition({500, 220 + 170 * static_cast<float>(i)});
     }
-    tap(middleOf(*fish[0]));
+    tap(bodyOf(*fish[0]));
     wait(1.3);
-    tap(middleOf(*fish[2]));
+    tap(bodyOf(*fish[2]));
     EXPECT_FALSE(isShown("sy/wang")) << "neither an early tap nor a healthy fish brings the net";
 
-    tap(middleOf(*fish[0]));
-    tap(middleOf(*fish[1]));
+    tap(bodyOf(*fish[0]));
+    tap(bodyOf(*fish[1]));
     wait(2.8);
     EXPECT_EQ(node("wang/yu/bingyu").tag(), 1);
     EXPECT_THAT(kTreatmentQueue.get(), IsEmpty());

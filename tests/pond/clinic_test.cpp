@@ -73,7 +73,7 @@ TEST_F(Clinic, CuresAllFiveSicknessesThroughAQueue) {
 
     callPatientWith({SICK_BONES});
     curePatient(*this);
-    EXPECT_THAT(spritesShowing("ewq_ui/zhenzhu.png"), SizeIs(5));
+    EXPECT_EQ(pearlsFlying(), 5u);
     wait(1.1);
     EXPECT_EQ(treated(), "3");
     EXPECT_EQ(timesHeard("zhizuowancheng.mp3"), 1);
@@ -181,7 +181,7 @@ TEST_F(Clinic, ABandAidFindsAMovingWoundAndIsPeeledOnceAndOnlyWhenSettled) {
 
     for (int taps = 0; taps < 5; ++taps) tap(bandAid);
     wait(2.2);
-    EXPECT_THAT(spritesShowing("ewq_ui/zhenzhu.png"), SizeIs(1));
+    EXPECT_EQ(pearlsFlying(), 1u);
     EXPECT_THAT(kTreatmentQueue.get(), ElementsAre(2));
 }
 

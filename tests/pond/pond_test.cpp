@@ -23,7 +23,6 @@ protected:
         creature.setPosition(place);
         return creature;
     }
-    static size_t pearlsFlying() { return spritesShowing("ewq_ui/zhenzhu.png").size(); }
     static std::string face() { return node<Sprite>("ren/lian").picture(); }
 
     bool takesACast() {
@@ -37,7 +36,7 @@ TEST_F(Pond, ACaughtFishIsInTheCollectionAfterARestart) {
     inEarlierRun([this] {
         enter();
         for (const int species : {7, 3, 7}) {
-            tap(middleOf(plant(species, {-100, 60})));
+            tap(bodyOf(plant(species, {-100, 60})));
             wait(4.3);
         }
         EXPECT_THAT(gameData().getYuKELVO(), ElementsAre(7, 3));
@@ -53,7 +52,7 @@ TEST_F(Pond, TheLineReachesTheMouthOnAWideWindowAndTakesNoTapUntilTheFishIsBooke
     enter();
     const Yu& fish = awaitCreature(*this, 1, 8);
     const Vec2 mouth = fish.worldPosition();
-    tap(middleOf(fish));
+    tap(bodyOf(fish));
     waitUntil([] { return isShown("shanggou_yu"); }, 1);
     EXPECT_THAT(node("shanggou_yu").worldPosition(), IsNear(mouth, 8));
 
@@ -120,7 +119,7 @@ TEST_F(Pond, EachHazardStartlesTheGirlFleesAndLeavesNothingBehind) {
     for (const Hazard hazard : {kPufferFish, kEel, kCrab}) {
         SCOPED_TRACE(hazard);
         const Weak<Yu> body = awaitCreature(*this, hazard, hazard);
-        tap(middleOf(*body));
+        tap(bodyOf(*body));
         wait(4);
         EXPECT_TRUE(isShown("grayLayer"));
         EXPECT_FALSE(takesACast());

@@ -1,12 +1,11 @@
 #include "support/makeover_play.h"
 
-#include "frame/layers.h"
 #include "support/bar_play.h"
 
 namespace game {
 
 Sprite& makeUpSprite(KELVOHUAZHUANG_LIST id) {
-    return MainLayer::getInstance().getUINode()->ui().at<Sprite>(findMakeUpCategory(id)->sprite);
+    return PlayTest::sceneLayout().at<Sprite>(findMakeUpCategory(id)->sprite);
 }
 
 namespace {
@@ -42,16 +41,10 @@ void pullOutTool(PlayTest& play, const std::string& tool) {
 }
 
 Vec2 aimBrush(PlayTest& play, Vec2 target) {
+    // From the copy itself, which is still tilted for a moment after it has been picked up.
     const Node& brush = play.node("drop_view");
-    const Vec2 finger = target + brush.worldPosition() - brush.toWorld(brush.size().at(0.05f, 0.95f));
-    EXPECT_TRUE(Rect::from({}, windowSize()).contains(finger)) << "no brush reaches " << testing::PrintToString(target);
-    play.driver().move(finger);
-    return finger;
-}
-
-void putToolBack(PlayTest& play, Vec2 finger) {
-    play.driver().up(finger);
-    play.waitUntil([&] { return play.nodes("drop_view").empty(); });
+    const Vec2 reach = brush.toWorld(brush.size().at(0.05f, 0.95f)) - brush.worldPosition();
+    return aimTip(play, target - reach, {});
 }
 
 void pickMakeUp(PlayTest& play, KELVOHUAZHUANG_LIST id, int item) {
@@ -80,7 +73,7 @@ void paintLayer(PlayTest& play, KELVOHUAZHUANG_LIST id, int color) {
         for (const float across : {0.0f, 0.5f, 1.0f})
             finger = aimBrush(play, layer.toWorld({across * layer.size().width, y}));
     }
-    putToolBack(play, finger);
+    letGo(play, finger);
 }
 
 void finishMakeUp(PlayTest& play, int item) {

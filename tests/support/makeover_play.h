@@ -2,7 +2,7 @@
 
 #include "makeover/dress_up_items.h"
 #include "makeover/make_up_items.h"
-#include "support/play_test.h"
+#include "support/drag_play.h"
 
 namespace game {
 
@@ -18,8 +18,6 @@ Node& turnToTool(PlayTest& play, const std::string& tool);
 void pullOutTool(PlayTest& play, const std::string& tool);
 /// Moves the finger in one step so that the held brush's tip is at the point, and answers where the finger is then.
 Vec2 aimBrush(PlayTest& play, Vec2 target);
-/// Lifts the finger and waits until the tool is back in the bar.
-void putToolBack(PlayTest& play, Vec2 finger);
 
 /// Opens the category's list unless it is open, and taps the item; 0 is the clear icon.
 void pickMakeUp(PlayTest& play, KELVOHUAZHUANG_LIST id, int item);

@@ -88,8 +88,13 @@ void PlayTest::waitForScene(CURRENTSCENE wanted) {
     });
 }
 
+void PlayTest::goTo(CURRENTSCENE scene) {
+    ScreenManager::getInstance().changeScene(scene, true);
+    waitForScene(scene);
+}
+
 void PlayTest::tap(Vec2 point) {
-    EXPECT_TRUE(Rect::from({}, windowSize()).contains(point)) << "no finger reaches " << testing::PrintToString(point);
+    EXPECT_TRUE(isOnScreen(point)) << "no finger reaches " << testing::PrintToString(point);
     driver_->down(point);
     driver_->up(point);
 }
@@ -134,6 +139,10 @@ std::vector<Sprite*> PlayTest::spritesShowing(const std::string& picture) {
         if (sprite && sprite->picture() == picture && sprite->isShown()) found.push_back(sprite);
     });
     return found;
+}
+
+Node& PlayTest::sceneLayout() {
+    return MainLayer::getInstance().getUINode()->ui();
 }
 
 CURRENTSCENE PlayTest::scene() {

@@ -33,6 +33,8 @@ public:
     void waitUntil(const std::function<bool()>& condition, double mostSeconds = 30);
     /// Waits until the scene is current and its curtain has gone.
     void waitForScene(CURRENTSCENE scene);
+    /// Changes the scene behind the curtain, as a button would, and waits for it.
+    void goTo(CURRENTSCENE scene);
 
     void tap(Vec2 point);
     void tap(const Node& node) { tap(centerOf(node)); }
@@ -55,7 +57,11 @@ public:
     /// The shown sprites with that picture.
     static std::vector<Sprite*> spritesShowing(const std::string& picture);
     static Vec2 centerOf(const Node& node) { return node.worldBox().center(); }
+    static bool isOnScreen(Vec2 point) { return Rect::from({}, windowSize()).contains(point); }
+    static size_t pearlsFlying() { return spritesShowing("ewq_ui/zhenzhu.png").size(); }
     static CURRENTSCENE scene();
+    /// The main layout of the scene that is showing.
+    static Node& sceneLayout();
 
     /// Since the last time that each was asked for.
     std::vector<std::string> sounds() { return driver_->takeSounds(); }

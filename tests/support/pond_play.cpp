@@ -1,6 +1,5 @@
 #include "support/pond_play.h"
 
-#include "frame/layers.h"
 #include "pond/creatures.h"
 #include "pond/treatments.h"
 
@@ -10,10 +9,6 @@ namespace {
 /// A frame or two after something is due.
 constexpr double kMoment = 0.05;
 
-Node& sceneLayout() {
-    return MainLayer::getInstance().getUINode()->ui();
-}
-
 Node& trayTool(const std::string& name) {
     return PlayTest::node("bg/" + name);
 }
@@ -21,20 +16,6 @@ Node& trayTool(const std::string& name) {
 bool isTrayIn() {
     const Node& tray = *trayTool("X_guang").parent();
     return tray.isShown() && tray.y() > 69.9f;
-}
-
-/// Moves the finger that is down until the dragged copy's tip is on the target, and answers where it is then.
-Vec2 bringTipTo(PlayTest& play, const Node& target, Vec2 tip = {-0.3f, 0.3f}) {
-    const Node& copy = PlayTest::node("drop_view");
-    const Vec2 finger = PlayTest::centerOf(target) - copy.size().at(tip.x * copy.scaleX(), tip.y * copy.scaleY());
-    EXPECT_TRUE(Rect::from({}, windowSize()).contains(finger)) << "no finger reaches " << target.name();
-    play.driver().move(finger);
-    return finger;
-}
-
-void letGo(PlayTest& play, Vec2 finger) {
-    play.driver().up(finger);
-    play.waitUntil([] { return PlayTest::nodes("drop_view").empty(); });
 }
 
 void tapWhereTheHandShows(PlayTest& play) {
@@ -51,10 +32,6 @@ void applyTool(PlayTest& play, const std::string& tool, SicknessKind kind) {
 
 }  // namespace
 
-Vec2 middleOf(const Yu& creature) {
-    return creature.toWorld({isHazard(creature.tag()) ? -60.0f : 150.0f, 0});
-}
-
 void enterPond(PlayTest& play, int pond) {
     play.wait(1 + kMoment);
     play.tap(numbered("select_yuchang", pond));
@@ -62,12 +39,12 @@ void enterPond(PlayTest& play, int pond) {
 }
 
 std::vector<Yu*> pondCreatures() {
-    return creaturesIn(sceneLayout().at("yu"));
+    return fishIn(PlayTest::sceneLayout().at("yu"));
 }
 
 Yu& awaitCreature(PlayTest& play, int least, int most) {
     const auto isEasy = [&](const Yu* creature) {
-        const Vec2 middle = middleOf(*creature);
+        const Vec2 middle = bodyOf(*creature);
         return creature->tag() >= least && creature->tag() <= most &&
                std::abs(middle.x / windowSize().width - 0.5f) < 0.3f &&
                firstFishHit(pondCreatures(), middle) == creature;
@@ -80,7 +57,7 @@ Yu& awaitCreature(PlayTest& play, int least, int most) {
 int catchFish(PlayTest& play) {
     const Yu& fish = awaitCreature(play, 1, kPufferFish - 1);
     const int species = fish.tag();
-    play.tap(middleOf(fish));
+    play.tap(bodyOf(fish));
     play.waitUntil([] { return PlayTest::isShown("shanggou_yu"); }, 1);
     play.waitUntil([] { return !PlayTest::isShown("shanggou_yu"); }, 4);
     play.wait(kMoment);
@@ -88,7 +65,7 @@ int catchFish(PlayTest& play) {
 }
 
 void collectPearls(PlayTest& play) {
-    play.waitUntil([] { return PlayTest::spritesShowing("ewq_ui/zhenzhu.png").empty(); });
+    play.waitUntil([] { return PlayTest::pearlsFlying() == 0; });
     while (PlayTest::isShown("level_up")) {
         play.wait(1.5);
         play.tap(windowSize().center());
@@ -97,10 +74,10 @@ void collectPearls(PlayTest& play) {
 }
 
 void netAllSickFish(PlayTest& play) {
-    const auto sickFish = [] { return sceneLayout().at("gang/yu").childrenNamed(Yu::kSick); };
+    const auto sickFish = [] { return PlayTest::sceneLayout().at("gang/yu").childrenNamed(Yu::kSick); };
     play.wait(1.2 + kMoment);
     for (size_t left = sickFish().size(); left > 0; --left) {
-        play.tap(middleOf(dynamic_cast<Yu&>(*sickFish().front())));
+        play.tap(bodyOf(dynamic_cast<Yu&>(*sickFish().front())));
         play.wait(5.5 + kMoment);
         ASSERT_THAT(sickFish(), SizeIs(left - 1));
     }
@@ -122,12 +99,12 @@ bool isOffered(const std::string& tool) {
 Vec2 moveToolToSign(PlayTest& play, const std::string& name) {
     const ClinicTool& tool = *std::ranges::find(clinicTools(), name, &ClinicTool::name);
     play.driver().down(PlayTest::centerOf(trayTool(name)));
-    return bringTipTo(play, *signOf(PlayTest::node("yu/bingyu"), tool.sickness), tool.tip);
+    return aimTip(play, play.centerOf(*signOf(play.node("yu/bingyu"), tool.sickness)), tool.tip);
 }
 
 void dragPiece(PlayTest& play, const Node& piece, const Node& slot) {
     play.driver().down(PlayTest::centerOf(piece));
-    letGo(play, bringTipTo(play, slot));
+    letGo(play, aimTip(play, play.centerOf(slot)));
 }
 
 void solvePuzzle(PlayTest& play) {

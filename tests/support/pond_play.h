@@ -1,16 +1,12 @@
 #pragma once
 
 #include "pond/patients.h"
-#include "support/play_test.h"
-#include "tank/fish.h"
+#include "support/tank_play.h"
 
 namespace game {
 
 // What a player does at the ponds, with the net and in the clinic, all by touches and going by what is shown. Each
 // waits until the scene is ready for it.
-
-/// A world point on the body of a fish or a hazard.
-Vec2 middleOf(const Yu& creature);
 
 // The ponds
 

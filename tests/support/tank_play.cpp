@@ -2,16 +2,11 @@
 
 #include <map>
 
-#include "frame/layers.h"
 #include "kit/tool_view.h"
 #include "support/bar_play.h"
 
 namespace game {
 namespace {
-
-bool isOnScreen(Vec2 point) {
-    return Rect::from({}, windowSize()).contains(point);
-}
 
 void openBar(PlayTest& play, const std::string& onWanted, const std::string& onOther) {
     play.waitUntil([&] { return isReady(onWanted) || isReady(onOther); });
@@ -26,22 +21,15 @@ Node& cardOf(int species) {
     throw std::runtime_error(numbered("there is no card for species ", species));
 }
 
-Vec2 aim(PlayTest& play, const Node& held, Vec2 target, float reach) {
-    const Vec2 finger = target - held.size().at(-reach * held.scaleX(), reach * held.scaleY());
-    EXPECT_TRUE(isOnScreen(finger)) << "the tool cannot reach " << testing::PrintToString(target);
-    play.driver().move(finger);
-    return finger;
-}
-
 }  // namespace
 
 std::vector<Yu*> tankFish() {
-    const Node& tank = MainLayer::getInstance().getUINode()->ui().at("gang");
+    const Node& tank = PlayTest::sceneLayout().at("gang");
     return fishIn(tank.at(PlayTest::scene() == SCENE_WEISHI ? "yu_area" : "yu"));
 }
 
 Vec2 bodyOf(const Yu& fish) {
-    return fish.toWorld({150, 0});
+    return fish.toWorld({fish.tag() >= kPufferFish ? -60.0f : 150.0f, 0});
 }
 
 void openAddFishPanel(PlayTest& play) {
@@ -65,7 +53,7 @@ void addFishToTank(PlayTest& play, int species) {
     openAddFishPanel(play);
     play.wait(1);  // The pages sweep past at first.
     const Node& card = cardOf(species);
-    for (int turns = 0; turns < 6 && !isOnScreen(play.centerOf(card)); ++turns) {
+    for (int turns = 0; turns < 6 && !play.isOnScreen(play.centerOf(card)); ++turns) {
         play.tap(play.centerOf(card).x < 0 ? "left" : "right");
         play.wait(1.1);
     }
@@ -128,11 +116,7 @@ void drainTank(PlayTest& play) {
 }
 
 Vec2 aimTweezers(PlayTest& play, Vec2 target) {
-    return aim(play, play.node("drop_view"), target, 0.65f);
-}
-
-Vec2 aimTowel(PlayTest& play, Vec2 target) {
-    return aim(play, play.node("drop_view"), target, 0.3f);
+    return aimTip(play, target, {-0.65f, 0.65f});
 }
 
 std::vector<Node*> debrisLeft() {
@@ -162,7 +146,7 @@ void pickOutDebris(PlayTest& play) {
 void wipeGlass(PlayTest& play) {
     takeTool(play, "sy/maojin");
     Vec2 finger;
-    for (const Node* checkpoint : checkpointsLeft()) finger = aimTowel(play, play.centerOf(*checkpoint));
+    for (const Node* checkpoint : checkpointsLeft()) finger = aimTip(play, play.centerOf(*checkpoint));
     play.driver().up(finger);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/play_test.h"
+#include "support/drag_play.h"
 #include "tank/decorations.h"
 #include "tank/fish.h"
 
@@ -10,7 +10,7 @@ namespace game {
 
 /// The fish of whichever tank scene is showing.
 std::vector<Yu*> tankFish();
-/// A world point on the fish's body.
+/// A world point on the body of a fish, or of a hazard, which is drawn facing the other way.
 Vec2 bodyOf(const Yu& fish);
 
 // The hub
@@ -42,9 +42,8 @@ void netOneFish(PlayTest& play);
 void drainTank(PlayTest& play);
 /// Puts the finger down on a tool once it has come to rest.
 void takeTool(PlayTest& play, const std::string& path);
-/// Move the finger so that the held tool works at the point, and answer where the finger is then.
+/// Moves the finger so that the held tweezers close at the point, and answers where the finger is then.
 Vec2 aimTweezers(PlayTest& play, Vec2 target);
-Vec2 aimTowel(PlayTest& play, Vec2 target);
 /// The pieces that still lie in the tank, and the spots still to be wiped.
 std::vector<Node*> debrisLeft();
 std::vector<Node*> checkpointsLeft();

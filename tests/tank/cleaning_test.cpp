@@ -87,7 +87,7 @@ TEST_F(Cleaning, AHalfWipedTankStaysDirtyAndItsDirtIsBackNextTime) {
         takeTool(*this, "sy/maojin");
         const std::vector<Node*> checkpoints = checkpointsLeft();
         const Vec2 target = centerOf(*(atFirst ? checkpoints.front() : checkpoints.back()));
-        driver().up(aimTowel(*this, target));
+        driver().up(aimTip(*this, target));
         wait(3);
         return std::pair{centerOf(*checkpoints.front()), screenshot()};
     };

@@ -16,7 +16,6 @@ protected:
     }
 
     static Vec2 openWater() { return windowSize().at(0.5f, 0.7f); }
-    static size_t pearlsInFlight() { return spritesShowing("ewq_ui/zhenzhu.png").size(); }
 
     bool isSwimming(const Yu& fish) {
         const float x = fish.x();
@@ -35,15 +34,15 @@ TEST_F(Feeding, AHungryFishEatsOnlyItsOwnFoodAndPaysItsLevelOnce) {
     EXPECT_TRUE(fish.isHungry());
 
     chooseFood(*this, 1);
-    const size_t before = pearlsInFlight();
+    const size_t before = pearlsFlying();
     for (int pellets = 0; pellets < 3; ++pellets) tap(openWater());
     waitUntil([&] { return !fish.isHungry(); });
     wait(0.5);
-    EXPECT_EQ(pearlsInFlight() - before, 3u);
+    EXPECT_EQ(pearlsFlying() - before, 3u);
     EXPECT_THAT(nodes("shui/yushi"), SizeIs(2));
     EXPECT_TRUE(isSwimming(fish));
     wait(3);
-    EXPECT_EQ(pearlsInFlight(), before);
+    EXPECT_EQ(pearlsFlying(), before);
     EXPECT_GT(gameData().getExpKELVO(), 0);
 }
 
