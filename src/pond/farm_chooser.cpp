@@ -35,6 +35,7 @@ void playUnlocking(Node& button) {
     Node& opening =
         button.add(ReaderManager::getActionNodeFromStudio("ewq_csb/jiesuo_anim.csb", ALIGN_NONE, SCALE_NONE, false));
     opening.setPosition(lock.position());
+    opening.setTintsChildren(false);
     opening.run(after(kUnlockSeconds, [&button, &opening] {
         button.setColor(kWhite);
         ParManager::addParticle("Dunmarrow/particle_kaisuo.plist", opening.at("suo1"));
@@ -59,6 +60,8 @@ void KELVOXuanZeView::onRun() {
     for (const Farm& farm : kFarms) {
         Node& button = farm.buttonIn(ui());
         button.setColor(farm.shownOpen.get() ? kWhite : kGrey);
+        // Only the view of a locked farm is greyed; its frame and padlock stay bright.
+        for (const char* part : {"trim", "suo"}) button.at(part).setTintsChildren(false);
         button.at("suo").setVisible(!farm.shownOpen.get());
         button.run(sequence(delay(0.4f * static_cast<float>(button.tag())), bob()));
     }
