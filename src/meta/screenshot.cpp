@@ -50,15 +50,17 @@ void PrintScreenView::onRun() {
         ReaderManager::getNodeFromStudio("printscreen/printscreen.csb", ALIGN_CENTER, SCALE_FULL, kPortraitDesignSize));
     showCapture();
 
-    // The layout is stretched to the window, but its buttons stay round.
+    // The layout is stretched to the window, but its buttons and trinkets stay round.
     const float stretch = ui().scaleX() / ui().scaleY();
-    for (Node* button : buttons()) {
+    const auto keepRound = [stretch](Node& node) {
         if (stretch <= 1) {
-            button->setScaleY(stretch);
+            node.setScaleY(stretch);
         } else {
-            button->setScaleX(1 / stretch);
+            node.setScaleX(1 / stretch);
         }
-    }
+    };
+    for (Node* button : buttons()) keepRound(*button);
+    for (Node* trinket : ui().at("trinkets").children()) keepRound(*trinket);
 }
 
 void PrintScreenView::showCapture() {
