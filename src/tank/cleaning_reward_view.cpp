@@ -1,5 +1,6 @@
 #include "tank/cleaning_reward_view.h"
 
+#include "kit/head_manager.h"
 #include "kit/pearls.h"
 
 namespace game {
@@ -12,7 +13,10 @@ constexpr int kDeferringPearl = 9;
 
 void KELVOQingLiJiangLiView::onRun() {
     Node& prize = addUI("ewq_csb/fushi_jiangli.csb");
-    prize.run(sequence(scaleTo(0.5f, prize.scaleX()), call([this] { ready_ = true; })));
+    prize.run(sequence(scaleTo(0.5f, prize.scaleX()), call([this] {
+                           ready_ = true;
+                           HeadManager::addClickHead(ui().at("hint"), HEAD_CENTER);
+                       })));
     prize.setScale(0);
     prize.at("guang").run(repeatForever(rotateBy(12, 360)));
 }
@@ -24,6 +28,7 @@ bool KELVOQingLiJiangLiView::onTouchBegan(const Touch&) {
 }
 
 void KELVOQingLiJiangLiView::payOut() {
+    HeadManager::removeClickHead();
     int count = 0;
     for (Node* pearl : ui().at("zhenzhu").children()) {
         pearl->run(sequence(delay(0.25f * static_cast<float>(pearl->tag() + 1)),
