@@ -7,6 +7,7 @@ namespace game {
 void LoadingView::onEnter() {
     listenForTouches();
     Sprite& picture = add(coveringWindow("loader/loading.png"));
+    static const Ref<Texture> kept = picture.texture();  // It is needed at a tap, when there is no time to load it.
     picture.setOpacity(0);
     picture.run(fadeIn(0.5f));
 }

@@ -1,5 +1,6 @@
 #include "pond/clinic_view.h"
 
+#include "engine/scene/layout.h"
 #include "engine/ui/label.h"
 #include "frame/screen_manager.h"
 #include "kit/children.h"
@@ -19,6 +20,7 @@ void KELVOZhenSuoView::onRun() {
     toolTray_ = addNew<KELVOZhenSuoUIView>();
     toolTray_->setVisible(false);
     init_changjing();
+    add(preloading({"ewq_csb/zhensuo_bk.csb", "ewq_csb/zhensuo_pin.csb"}));
 
     totalPatients_ = kTreatmentQueue.get().size();
     ui().at<Label>("count_node/total").setText(std::to_string(totalPatients_));

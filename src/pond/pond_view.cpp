@@ -5,6 +5,7 @@
 #include "kit/par_manager.h"
 #include "pond/creatures.h"
 #include "pond/scenery.h"
+#include "pond/startled_girl.h"
 #include "services/data_manager.h"
 
 namespace game {
@@ -21,6 +22,7 @@ void KELVOYuTangView::onRun() {
     addUI("ewq_csb/changjing.csb");
     animatePond(ui().at("di"));
     rigRod();
+    preloadStartledGirl(*this);
     run(after(0.25f, [this] { ParManager::addNodeParticle("Dunmarrow/particle_pp.plist", ui().at("di/ewq_shazi")); }));
     callback(gameData().getYuTangLevelKELVO());
 }

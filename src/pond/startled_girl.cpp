@@ -29,6 +29,12 @@ constexpr Fright kFrights[] = {
 
 }  // namespace
 
+void preloadStartledGirl(BaseView& view) {
+    std::vector<std::string> layouts;
+    for (const Fright& fright : kFrights) layouts.emplace_back(fright.layout);
+    view.add(preloading(layouts));
+}
+
 void playStartledGirl(BaseView& view, Hazard hazard) {
     const Fright& fright = kFrights[hazard - kPufferFish];
     view.addGrayLayer();

@@ -1,5 +1,6 @@
 #include "services/level_bar.h"
 
+#include "engine/scene/layout.h"
 #include "engine/ui/label.h"
 #include "engine/ui/loading_bar.h"
 #include "frame/layers.h"
@@ -12,6 +13,8 @@
 
 namespace game {
 namespace {
+
+constexpr const char* kLevelUpLayout = "ewq_csb/level_up.csb";
 
 int pearlsPerLevel(int atLevel) {
     return atLevel <= 10 ? 25 : atLevel <= 20 ? 50 : 75;
@@ -40,6 +43,7 @@ void level::onRun() {
     addUI(ReaderManager::getNodeFromStudio("ewq_csb/level.csb", ALIGN_RIGHT_TOP, SCALE_SMALL));
     ParManager::addNodeParticle("Dunmarrow/particle_jdt.plist", ui().at("exp")).setName("par");
     showProgress();
+    add(preloading({kLevelUpLayout}));
 }
 
 void level::showProgress() {
@@ -83,7 +87,7 @@ void level::level_up() {
 void level_up::onRun() {
     setName("level_up");
     addGrayLayer();
-    addUI("ewq_csb/level_up.csb");
+    addUI(kLevelUpLayout);
     ui().at("guang").run(forever(fadeTo(1, 200), fadeTo(1, 255)));
     ui().at("guang").run(forever(rotateBy(12, 360)));
     ui().at("bg").run(pulse(1.05f, 1));

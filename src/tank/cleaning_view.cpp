@@ -1,5 +1,6 @@
 #include "tank/cleaning_view.h"
 
+#include "engine/scene/layout.h"
 #include "frame/screen_manager.h"
 #include "kit/children.h"
 #include "kit/effect_manager.h"
@@ -14,6 +15,7 @@ namespace game {
 void KELVOQingLiView::onRun() {
     addBackground("ewq_csb/fushi_bj.csb");
     addUI("ewq_csb/fushi.csb");
+    add(preloading({"ewq_csb/fushi_jiangli.csb"}));
     gameData().setNeedZhuangShiKELVO(true);
 
     for (const char* holder : {"sy", "sy/niezi", "sy/xiaopanzi"}) hideChildren(part(holder));

@@ -106,6 +106,8 @@ TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
         return whole.substr(0, whole.size() / 2);
     };
     const std::string halfPicture = firstHalf(folder.path() / plainPicture("whole.png", 300, kRed));
+    std::string scratchedPicture = readFile(assetFolderOf("velmoranth") / "loader/logo.png").value();
+    scratchedPicture.replace(5000, 20, 20, 'x');
     const std::string halfSound = firstHalf(assetFolderOf("velmoranth") / "sound/hecai.mp3");
     const auto picture = [](const std::string& path) { create<Sprite>(path); };
     const auto layout = [](const std::string& path) { loadLayout(path); };
@@ -118,6 +120,7 @@ TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
         std::function<void(const std::string&)> load;
     } cases[] = {
         {"cut.png", halfPicture, picture},
+        {"scratched.png", scratchedPicture, picture},
         {"empty.png", "", picture},
         {"cut.csb", std::string(kLayout, 50), layout},
         {"typo.csb", R"({"children": [{"nmae": "a"}]})", layout},

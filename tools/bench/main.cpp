@@ -69,13 +69,14 @@ void printScenes(Size window) {
     std::printf("\nAt %.0f x %.0f the bare loop takes %.1f ms and the bare window %.0f MiB.\n\n", window.width,
                 window.height, bare[0], bare[1]);
     std::puts(
-        "| scene | build (100 ms) | update and submit, 99th percentile (1 ms) | whole frame | against the bare loop "
-        "(1.5 x) | "
-        "memory over the bare window (title 60, others 120 MiB) |\n|---|---|---|---|---|---|");
+        "| scene | build | update and submit, 99th percentile | longest, saves included | whole frame | against the "
+        "bare loop | "
+        "memory over the bare window |\n|---|---|---|---|---|---|---|\n"
+        "| *target* | 100 ms | 1 ms | 16.7 ms | | 1.5 x | 120 MiB, title 60 |");
     for (const auto& scene : kScenes) {
         const Figures figures = inFreshProcess([&] { return heaviestMoment(scene.first, window); });
-        std::printf("| %s | %.0f ms | %.2f ms | %.1f ms | %.2f x | %.0f MiB |\n", scene.second, figures[0], figures[1],
-                    figures[2], figures[2] / bare[0], figures[3] - bare[1]);
+        std::printf("| %s | %.0f ms | %.2f ms | %.1f ms | %.1f ms | %.2f x | %.0f MiB |\n", scene.second, figures[0],
+                    figures[1], figures[2], figures[3], figures[3] / bare[0], figures[4] - bare[1]);
     }
 }
 

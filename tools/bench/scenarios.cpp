@@ -15,6 +15,7 @@
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
 #include "monkey/monkey.h"
+#include "services/level_bar.h"
 #include "tank/decorations.h"
 
 namespace game {
@@ -68,7 +69,12 @@ double goTo(CURRENTSCENE scene) {
     fillTheGame(scene);
     ScreenManager::getInstance().changeScene(scene, true);
     double longest = 0;
-    for (int frame = 0; frame < 190; ++frame) longest = std::max(longest, millisecondsOf([] { director().step(); }));
+    for (int frame = 0; frame < 190; ++frame) {
+        longest = std::max(longest, millisecondsOf([] { director().step(); }));
+        if (frame % 60 != 0) continue;
+        submit();  // Now and then is enough to make the curtain take its memory.
+        finish();
+    }
     return longest;
 }
 
@@ -131,18 +137,22 @@ Figures heaviestMoment(CURRENTSCENE scene, Size window) {
 
     Figures own;
     Figures whole;
+    double longest = 0;
     for (int frame = 0; frame < kFrames; ++frame) {
-        if (frame % 200 == 0 && scene != SCENE_HOME) {
-            ParManager::addTongGuanPar();
-            payPearls(*MainLayer::getInstance().getUINode(), window.center(), 5);
-        }
-        own.push_back(millisecondsOf([] {
+        const float experience = gameData().getExpKELVO();
+        const double work = millisecondsOf([&] {
+            if (frame % 200 == 0 && level::current()) {
+                ParManager::addTongGuanPar();
+                payPearls(*MainLayer::getInstance().getUINode(), window.center(), 5);
+            }
             director().step();
             submit();
-        }));
-        whole.push_back(own.back() + millisecondsOf(finish));
+        });
+        longest = std::max(longest, work);
+        if (gameData().getExpKELVO() == experience) own.push_back(work);
+        whole.push_back(work + millisecondsOf(finish));
     }
-    return {building, percentile(own, 0.99), percentile(whole, 0.5), mebibytes("VmHWM")};
+    return {building, percentile(own, 0.99), longest, percentile(whole, 0.5), mebibytes("VmHWM")};
 }
 
 Figures roughPlay(unsigned seed, double minutes) {
@@ -151,9 +161,14 @@ Figures roughPlay(unsigned seed, double minutes) {
     Driver driver({.seed = seed, .dataFolder = folder.path()});
     double inPlay = 0;
     double building = 0;
+    int framesOfScene = 0;
     driver.aroundFrame = [&](const std::function<void()>& frame) {
-        const bool behindCurtain = !MainLayer::getInstance().getUINode();
-        double& longest = behindCurtain ? building : inPlay;
+        // The curtain stands still, and so hides a long frame, until a fifth of a second after a scene has been built.
+        constexpr int kStillFrames = 12;
+        const bool showsScene =
+            MainLayer::getInstance().getUINode() && ScreenManager::getInstance().currentScene() != SCENE_LOGO;
+        framesOfScene = showsScene ? framesOfScene + 1 : 0;
+        double& longest = framesOfScene <= kStillFrames ? building : inPlay;
         longest = std::max(longest, millisecondsOf(frame));
     };
     std::ofstream nowhere;
@@ -166,8 +181,6 @@ Figures memoryOverSceneChanges() {
     const auto afterChanges = [](int changes) {
         for (int i = 0; i < changes; ++i) {
             goTo(static_cast<CURRENTSCENE>(SCENE_HOME + i % (SCENE_ZHUANGSHI - SCENE_LOGO)));
-            submit();
-            finish();
         }
         goTo(SCENE_MAP);
         malloc_trim(0);
@@ -180,7 +193,7 @@ Figures memoryOverSceneChanges() {
 void showFirstPicture() {
     const TemporaryFolder folder;
     RecordingJavaSide phone;
-    phone.answers["getLanguage"] = "2";
+    phone.answers = {{"getLanguage", "2"}};
     App app(phone);
     Engine engine({.assetFolder = assetFolderOf("velmoranth"), .dataFolder = folder.path()}, app);
     engine.present();

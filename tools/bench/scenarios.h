@@ -14,8 +14,9 @@ Figures nodeLoop(Size window);
 /// A stroke sample of radius 75 over 200 pixels, with its texture update: median in ms.
 Figures brushStroke();
 
-/// A scene at its fullest, under confetti and flying pearls: ms to build it, 99th percentile of updating and
-/// submitting, median whole frame, and peak memory in MiB.
+/// A scene at its fullest, under confetti and flying pearls. In ms: building it; updating and submitting a frame, as
+/// the 99th percentile of the frames that do not wait for a save and as the longest of all; the median whole frame.
+/// Then the peak memory in MiB.
 Figures heaviestMoment(CURRENTSCENE scene, Size window);
 /// The monkey's play: ms of the longest frame in play, of the longest that builds a scene, and peak memory in MiB.
 Figures roughPlay(unsigned seed, double minutes);

@@ -124,6 +124,16 @@ bool Audio::isLooping(const std::string& path) const {
     return std::ranges::any_of(loops_, [&](const auto& loop) { return loop.second == path; });
 }
 
+void Audio::purge() {
+    std::erase_if(effects_, [](const auto& effect) {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == effect.second) return false;
+        }
+        Mix_FreeChunk(effect.second);
+        return true;
+    });
+}
+
 void Audio::setPaused(bool paused) {
     if (!hasDevice_) return;
     if (paused) {

@@ -34,6 +34,9 @@ public:
     /// Whether a looping effect of that file is playing.
     bool isLooping(const std::string& path) const;
 
+    /// Frees the decoded effects that are not playing.
+    void purge();
+
     /// Holds every sound where it is, or lets it go on.
     void setPaused(bool paused);
 

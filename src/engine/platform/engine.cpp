@@ -1,5 +1,7 @@
 #include "engine/platform/engine.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/platform/frame_loop.h"
 #include "engine/render/renderer.h"
@@ -16,6 +18,14 @@ Engine::Parts* running = nullptr;
 Engine::Parts& parts() {
     if (!running) throw std::logic_error("the engine is not running");
     return *running;
+}
+
+/// Pictures come and go by the megabyte. Fresh pages from the system cost more than decoding into them, so memory that
+/// has been freed is kept for the next picture.
+void reuseLargeBlocks() {
+    constexpr int kMebibyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
+    mallopt(M_TRIM_THRESHOLD, 128 * kMebibyte);
 }
 
 }  // namespace
@@ -45,6 +55,7 @@ Engine::Engine(const EngineOptions& options, Application& application) : applica
     if (!std::filesystem::is_directory(options.assetFolder)) {
         throw std::runtime_error("there is no asset folder at " + options.assetFolder.string());
     }
+    reuseLargeBlocks();
     parts_ = std::make_unique<Parts>(options, application);
     application.onLaunch();
 }

@@ -12,7 +12,7 @@ namespace engine {
 
 /// One pixel with straight (not premultiplied) alpha.
 struct Pixel {
-    std::uint8_t r = 0, g = 0, b = 0, a = 0;
+    std::uint8_t r, g, b, a;
 
     constexpr bool operator==(const Pixel&) const = default;
 };
@@ -28,6 +28,8 @@ public:
     Image() = default;
     /// Fully clear, one pixel to a design unit.
     Image(int width, int height);
+    Image(int width, int height, Size size, std::vector<Pixel> pixels)
+        : width_(width), height_(height), size_(size), pixels_(std::move(pixels)) {}
 
     /// Loads an asset. Reports the failure and answers nothing if it is missing or damaged.
     static std::optional<Image> load(const std::string& path);

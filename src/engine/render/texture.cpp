@@ -15,18 +15,20 @@ namespace {
 /// Multiplies each colour by its alpha, and answers whether every pixel was opaque. Red and blue share one product.
 bool premultiply(std::span<std::uint32_t> pixels) {
     static_assert(std::endian::native == std::endian::little);
-    bool opaque = true;
+    // Neither loop branches, so that the compiler can do several pixels at once.
+    std::uint32_t common = ~0u;
+    for (const std::uint32_t pixel : pixels) common &= pixel;
+    if (common >> 24 == 255) return true;
+
     for (std::uint32_t& pixel : pixels) {
         const std::uint32_t alpha = pixel >> 24;
-        if (alpha == 255) continue;
-        opaque = false;
         const auto scaled = [alpha](std::uint32_t pair) {
             const std::uint32_t product = (pair & 0xff00ff) * alpha + 0x800080;
             return (product + (product >> 8 & 0xff00ff)) >> 8 & 0xff00ff;
         };
         pixel = alpha << 24 | (scaled(pixel >> 8) & 0xff) << 8 | scaled(pixel);
     }
-    return opaque;
+    return false;
 }
 
 /// The box around all that is not clear, with one clear pixel to spare so that edges stay soft.
@@ -62,6 +64,7 @@ Texture::Texture(Size size, const Rect& storedArea, int width, int height, int a
     }
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     storedArea_ = storedArea;
+    bytes_ = sizeof(Pixel) * width * height;
 }
 
 Texture::~Texture() {

@@ -31,6 +31,7 @@ public:
     Size size() const { return size_; }
     /// The part of the picture that is stored, in design units.
     const Rect& storedArea() const { return storedArea_; }
+    size_t bytes() const { return bytes_; }
     bool isOpaque() const { return opaque_; }
     SDL_Texture* handle() const { return handle_; }
 
@@ -43,6 +44,7 @@ private:
     SDL_Texture* handle_ = nullptr;
     Size size_;
     Rect storedArea_;
+    size_t bytes_ = 0;
     bool opaque_ = false;
 };
 

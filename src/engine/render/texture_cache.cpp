@@ -3,11 +3,19 @@
 namespace engine {
 
 Ref<Texture> TextureCache::get(const std::string& path) {
-    const auto [entry, isNew] = loaded_.try_emplace(path);
-    if (isNew) {
-        if (const std::optional<Image> image = Image::load(path)) entry->second = Texture::trimmedFrom(*image);
-    }
-    return entry->second;
+    if (const auto known = loaded_.find(path); known != loaded_.end()) return known->second;
+
+    // A child who tries on every hair style would otherwise keep them all in memory.
+    constexpr size_t kMostUnusedBytes = 8 << 20;
+    if (unusedBytes() > kMostUnusedBytes) purge();
+    const std::optional<Image> image = Image::load(path);
+    return loaded_[path] = image ? Texture::trimmedFrom(*image) : nullptr;
+}
+
+size_t TextureCache::unusedBytes() const {
+    size_t bytes = 0;
+    for (const auto& [path, texture] : loaded_) bytes += texture.use_count() == 1 ? texture->bytes() : 0;
+    return bytes;
 }
 
 void TextureCache::purge() {

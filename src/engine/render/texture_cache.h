@@ -7,7 +7,7 @@
 
 namespace engine {
 
-/// Loads each picture once.
+/// Loads each picture once, and keeps a few megabytes of those that have fallen out of use.
 class TextureCache {
 public:
     /// Null, after a report, if the picture is missing or damaged.
@@ -16,6 +16,8 @@ public:
     void purge();
 
 private:
+    size_t unusedBytes() const;
+
     std::unordered_map<std::string, Ref<Texture>> loaded_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/director.h"
 
+#include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/settings.h"
@@ -39,6 +40,7 @@ void Director::draw() {
 
 void Director::purgeCaches() {
     textures().purge();
+    audio().purge();
 }
 
 }  // namespace engine

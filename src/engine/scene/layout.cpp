@@ -87,7 +87,38 @@ TweenAction::Apply startClip(Node& root, const std::string& file, LayoutData::Cl
     return apply;
 }
 
+class Preloader : public Node {
+public:
+    Preloader() { setUpdating(true); }
+
+    void expect(const LayoutPart& part) {
+        if (!part.asset.empty()) waiting_.push_back(&part);
+        for (const auto& child : part.children) expect(*child);
+    }
+
+private:
+    void update(float) override {
+        constexpr size_t kFrames = 10;
+        const size_t due = waiting_.size() * ++frames_ / kFrames;
+        while (held_.size() < due) held_.push_back(createKind(*waiting_[held_.size()]));
+        setUpdating(frames_ < kFrames);
+    }
+
+    std::vector<const LayoutPart*> waiting_;
+    /// Never shown: they only keep their pictures in use.
+    std::vector<Ref<Node>> held_;
+    size_t frames_ = 0;
+};
+
 }  // namespace
+
+Ref<Node> preloading(const std::vector<std::string>& layouts) {
+    const Ref<Preloader> preloader = create<Preloader>();
+    for (const std::string& path : layouts) {
+        if (const LayoutData* data = layoutData(path)) preloader->expect(*data->root);
+    }
+    return preloader;
+}
 
 Ref<Node> loadLayout(const std::string& path) {
     if (const LayoutData* data = layoutData(path)) return build(data->root);

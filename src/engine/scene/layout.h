@@ -9,6 +9,10 @@ namespace engine {
 /// Builds the nodes of a layout file. A file that cannot be read is reported and gives an empty node.
 Ref<Node> loadLayout(const std::string& path);
 
+/// A node that loads the pictures of layouts over its first ten frames, and holds them for as long as it lives. With it
+/// in the scene, those layouts open later without a stumble.
+Ref<Node> preloading(const std::vector<std::string>& layouts);
+
 struct Playback {
     /// A named clip; empty for the whole timeline.
     std::string clip;

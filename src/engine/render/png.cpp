@@ -1,0 +1,123 @@
+#include "engine/render/png.h"
+
+#include <libdeflate.h>
+
+#include <cstring>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+using namespace std::string_view_literals;
+using Byte = std::uint8_t;
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kRgba8 = "\x08\x06\0\0\0"sv;
+constexpr std::string_view kDesignSizeKey = "DesignSize\0"sv;
+constexpr Byte kUpFilter = 2;
+constexpr size_t kLongestSide = 16384;
+
+size_t numberAt(std::string_view bytes, size_t offset) {
+    size_t number = 0;
+    for (const char byte : bytes.substr(offset, 4)) number = number << 8 | static_cast<Byte>(byte);
+    return number;
+}
+
+std::string fourBytes(size_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+std::string chunk(const std::string& type, const std::string& content) {
+    const std::string body = type + content;
+    return fourBytes(content.size()) + body + fourBytes(libdeflate_crc32(0, body.data(), body.size()));
+}
+
+struct Chunks {
+    std::string_view header;
+    std::string_view designSize;
+    std::string pixels;
+};
+
+Chunks readChunks(std::string_view rest) {
+    constexpr size_t kFraming = 12;
+    Chunks chunks;
+    while (true) {
+        const size_t length = numberAt(rest, 0);
+        if (rest.size() < kFraming + length) throw std::runtime_error("the picture is cut short");
+        const std::string_view type = rest.substr(4, 4);
+        const std::string_view content = rest.substr(8, length);
+        if (type == "IEND") return chunks;
+        if (type == "IHDR") chunks.header = content;
+        if (type == "IDAT") chunks.pixels += content;
+        if (type == "tEXt" && content.starts_with(kDesignSizeKey))
+            chunks.designSize = content.substr(kDesignSizeKey.size());
+        rest.remove_prefix(kFraming + length);
+    }
+}
+
+void addRow(Byte* __restrict row, const Byte* __restrict above, size_t length) {
+    for (size_t i = 0; i < length; ++i) row[i] += above[i];
+}
+
+}  // namespace
+
+std::optional<Image> decodeBakedPng(std::string_view file) {
+    if (!file.starts_with(kSignature)) return std::nullopt;
+    const Chunks chunks = readChunks(file.substr(kSignature.size()));
+    if (chunks.designSize.empty() || chunks.header.size() != 8 + kRgba8.size() || !chunks.header.ends_with(kRgba8))
+        return std::nullopt;
+
+    const auto require = [](bool holds) {
+        if (!holds) throw std::runtime_error("the picture is damaged");
+    };
+    const size_t width = numberAt(chunks.header, 0);
+    const size_t height = numberAt(chunks.header, 4);
+    Size size;
+    std::istringstream(std::string(chunks.designSize)) >> size.width >> size.height;
+    require(width <= kLongestSide && height <= kLongestSide && size.width > 0 && size.height > 0);
+
+    // Each stored row has its filter's number before it. The rows are unpacked with those, and then closed up in place.
+    const size_t rowBytes = width * sizeof(Pixel);
+    std::vector<Pixel> pixels((width + 1) * height);
+    auto* bytes = reinterpret_cast<Byte*>(pixels.data());
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    require(libdeflate_zlib_decompress(inflater.get(), chunks.pixels.data(), chunks.pixels.size(), bytes,
+                                       (rowBytes + 1) * height, nullptr) == LIBDEFLATE_SUCCESS);
+    for (size_t y = 0; y < height; ++y) {
+        const Byte* stored = bytes + y * (rowBytes + 1);
+        const Byte filter = *stored;
+        if (filter != kUpFilter && filter != 0) return std::nullopt;
+        Byte* row = bytes + y * rowBytes;
+        std::memmove(row, stored + 1, rowBytes);
+        if (filter == kUpFilter && y > 0) addRow(row, row - rowBytes, rowBytes);
+    }
+    pixels.resize(width * height);
+    return Image(static_cast<int>(width), static_cast<int>(height), size, std::move(pixels));
+}
+
+std::string encodePng(const Image& image) {
+    const size_t rowBytes = image.width() * sizeof(Pixel);
+    const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
+    const std::vector<Byte> nothing(rowBytes);
+    std::vector<Byte> rows((rowBytes + 1) * image.height(), kUpFilter);
+    for (int y = 0; y < image.height(); ++y) {
+        const Byte* row = bytes + y * rowBytes;
+        std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(), &rows[y * (rowBytes + 1) + 1],
+                       std::minus<Byte>());
+    }
+
+    constexpr int kQuickest = 1;
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
+        libdeflate_alloc_compressor(kQuickest), libdeflate_free_compressor);
+    std::string packed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
+    packed.resize(libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), packed.data(), packed.size()));
+    return std::string(kSignature) +
+           chunk("IHDR", fourBytes(image.width()) + fourBytes(image.height()) + std::string(kRgba8)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+}  // namespace engine
