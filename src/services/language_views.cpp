@@ -1,6 +1,5 @@
 #include "services/language_views.h"
 
-#include "engine/scene/layout.h"
 #include "frame/button_layer.h"
 #include "frame/layers.h"
 #include "frame/screen_manager.h"
@@ -9,17 +8,11 @@
 #include "services/sound_manager.h"
 
 namespace game {
-namespace {
-
-constexpr const char* kChoiceLayout = "language/language.csb";
-
-}  // namespace
 
 void LanguagePaoPaoView::onRun() {
     addUI(
         ReaderManager::getNodeFromStudio("language/language_paopao.csb", ALIGN_NONE, SCALE_SMALL, kPortraitDesignSize));
     addAction();
-    add(preloading({kChoiceLayout}));
 }
 
 void LanguagePaoPaoView::addAction() {
@@ -39,7 +32,7 @@ void LanguagePaoPaoView::onTouchEnded(const Touch& touch) {
 
 void LanguageView::onRun() {
     addGrayLayer();
-    addUI(ReaderManager::getNodeFromStudio(kChoiceLayout, ALIGN_CENTER, SCALE_SMALL, kPortraitDesignSize));
+    addUI(ReaderManager::getNodeFromStudio("language/language.csb", ALIGN_CENTER, SCALE_SMALL, kPortraitDesignSize));
 }
 
 bool LanguageView::onTouchBegan(const Touch& touch) {

@@ -1,7 +1,5 @@
 #include "bench/scenarios.h"
 
-#include <malloc.h>
-
 #include <bit>
 #include <fstream>
 
@@ -183,7 +181,6 @@ Figures memoryOverSceneChanges() {
             goTo(static_cast<CURRENTSCENE>(SCENE_HOME + i % (SCENE_ZHUANGSHI - SCENE_LOGO)));
         }
         goTo(SCENE_MAP);
-        malloc_trim(0);
         return mebibytes("VmRSS");
     };
     const double atFirst = afterChanges(SCENE_ZHUANGSHI - SCENE_LOGO);

@@ -1,6 +1,8 @@
 #include "engine/platform/engine.h"
 
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/frame_loop.h"
@@ -20,12 +22,18 @@ Engine::Parts& parts() {
     return *running;
 }
 
-/// Pictures come and go by the megabyte. Fresh pages from the system cost more than decoding into them, so memory that
-/// has been freed is kept for the next picture.
-void reuseLargeBlocks() {
+/// Pictures come and go by the megabyte, and fresh pages from the system cost more than decoding into them. So pictures
+/// live in the ordinary heap, which reserves its addresses in advance, takes large pages and never gives any back.
+void prepareHeapForPictures() {
     constexpr int kMebibyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
-    mallopt(M_TRIM_THRESHOLD, 128 * kMebibyte);
+    mallopt(M_TOP_PAD, 256 * kMebibyte);
+    mallopt(M_TRIM_THRESHOLD, -1);
+
+    char* reserved = static_cast<char*>(sbrk(0));
+    void* volatile makesItGrow = std::malloc(16 * kMebibyte);
+    std::free(makesItGrow);
+    madvise(reserved, static_cast<char*>(sbrk(0)) - reserved, MADV_HUGEPAGE);
 }
 
 }  // namespace
@@ -55,7 +63,7 @@ Engine::Engine(const EngineOptions& options, Application& application) : applica
     if (!std::filesystem::is_directory(options.assetFolder)) {
         throw std::runtime_error("there is no asset folder at " + options.assetFolder.string());
     }
-    reuseLargeBlocks();
+    prepareHeapForPictures();
     parts_ = std::make_unique<Parts>(options, application);
     application.onLaunch();
 }

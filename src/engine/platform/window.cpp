@@ -13,6 +13,13 @@
 extern "C" int dlclose(void*) {
     return 0;
 }
+// The message bus's library keeps its connection error for good when there is no bus.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
 #endif
 
 namespace engine {

@@ -14,14 +14,6 @@ void GridNode::drawSubtree(Renderer& renderer, const Affine& transform, const Ti
     if (!fade_) return Node::drawSubtree(renderer, transform, tint);
 
     const Size window = windowSize();
-    if (!frozen_) {
-        frozen_ = Texture::target(static_cast<int>(window.width), static_cast<int>(window.height));
-        renderer.drawInto(*frozen_, [&] {
-            renderer.clear({});
-            Node::drawSubtree(renderer, transform, tint);
-        });
-    }
-
     constexpr float kShrinkingShare = 0.35f;  // of the whole fade, for one tile
     const Size tile{window.width / static_cast<float>(fade_->columns), window.height / static_cast<float>(fade_->rows)};
     const auto lastDiagonal = static_cast<float>(std::max(fade_->columns + fade_->rows - 2, 1));
@@ -30,8 +22,9 @@ void GridNode::drawSubtree(Renderer& renderer, const Affine& transform, const Ti
             const float start = static_cast<float>(column + row) / lastDiagonal * (1 - kShrinkingShare);
             const float scale = 1 - easing::sine(std::clamp((fade_->progress - start) / kShrinkingShare, 0.0f, 1.0f));
             const Rect source = Rect::from(tile.at(static_cast<float>(column), static_cast<float>(row)), tile);
-            renderer.drawPicture(*frozen_, source, Affine::placing(source.center() * (1 - scale), 0, {scale, scale}),
-                                 {});
+            const Affine shrinking = Affine::placing(source.center() * (1 - scale), 0, {scale, scale});
+            renderer.drawClipped(shrinking.apply(source),
+                                 [&] { Node::drawSubtree(renderer, shrinking * transform, tint); });
         }
     }
 }

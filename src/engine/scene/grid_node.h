@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/actions/actions.h"
-#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -9,7 +8,7 @@ namespace engine {
 /// A node whose content can dissolve in tiles.
 class GridNode : public Node {
 public:
-    /// For a grid node to run: freezes what it shows, cuts the window into tiles and shrinks them away in a wave from
+    /// For a grid node to run: cuts the window into tiles and shrinks them away in a wave from
     /// the bottom-left corner to the top-right.
     static Action fadeOutTiles(float seconds, int columns, int rows);
 
@@ -23,7 +22,6 @@ private:
     void drawSubtree(Renderer& renderer, const Affine& transform, const Tint& tint) override;
 
     std::optional<Fade> fade_;
-    Ref<Texture> frozen_;
 };
 
 }  // namespace engine
