@@ -35,6 +35,28 @@ TEST_F(Drawing, BlendsInOrderAndPassesOpacityDownOnlyWhenAsked) {
     EXPECT_EQ(drawnAt({130, 100}), kBlack);
 }
 
+TEST_F(Drawing, ABackgroundLooksTheSameAroundAnOpaquePicture) {
+    Image ramp(100, 75);
+    for (int i = 0; i < 100 * 75; ++i)
+        ramp.pixels()[i] = {static_cast<std::uint8_t>(i % 100 * 2), static_cast<std::uint8_t>(i / 100 * 3), 0, 255};
+    auto& background = scene().addNew<Sprite>(Texture::trimmedFrom(ramp));
+    background.setPosition(windowSize().center());
+    background.setScale(4);
+    const Image alone = screenshot();
+
+    addSquare(scene(), {0, 0, 255, 255}, {150.5f, 100.3f});
+    const Image covered = screenshot();
+    int hidden = 0;
+    for (size_t i = 0; i < alone.pixels().size(); ++i) {
+        const Pixel before = alone.pixels()[i];
+        hidden += covered.pixels()[i].b == 255;
+        if (covered.pixels()[i].b != 255) {
+            ASSERT_THAT(covered.pixels()[i], IsColor(before.r, before.g, 0, 255)) << i;
+        }
+    }
+    EXPECT_EQ(hidden, 100 * 100);
+}
+
 TEST_F(Drawing, APictureWithClearMarginsKeepsItsSizeAndItsPlace) {
     Image image(100, 100);
     for (int row = 10; row < 20; ++row) std::fill_n(&image.at(70, row), 10, kRed);

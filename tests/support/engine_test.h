@@ -24,7 +24,8 @@ protected:
     static void step(int frames = 1) {
         while (frames-- > 0) director().step();
     }
-    Pixel drawnAt(Vec2 point) { return pixelAt(engine_.screenshot(), point); }
+    Image screenshot() { return engine_.screenshot(); }
+    Pixel drawnAt(Vec2 point) { return pixelAt(screenshot(), point); }
 
     void writeAsset(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder.path() / name) << bytes;

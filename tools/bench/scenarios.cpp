@@ -13,7 +13,6 @@
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
 #include "monkey/monkey.h"
-#include "services/level_bar.h"
 #include "tank/decorations.h"
 
 namespace game {
@@ -59,6 +58,16 @@ void fillTheGame(CURRENTSCENE scene) {
             kind.append(item);
             kind.storeX(item, kind.xLimit * (2 * static_cast<float>(item) / static_cast<float>(kind.cap + 1) - 1));
         }
+    }
+}
+
+/// Confetti and flying pearls, in the scenes that have them.
+void celebrate(CURRENTSCENE scene) {
+    const bool both =
+        scene == SCENE_QINGLI || scene == SCENE_ZHENSUO || scene == SCENE_HUAZHUANG || scene == SCENE_ZHUANGBAN;
+    if (both || scene == SCENE_DALAO) ParManager::addTongGuanPar();
+    if (both || scene == SCENE_WEISHI || (scene >= SCENE_YUTANG_1 && scene <= SCENE_YUTANG_3)) {
+        payPearls(*MainLayer::getInstance().getUINode(), windowSize().center(), 5);
     }
 }
 
@@ -139,10 +148,7 @@ Figures heaviestMoment(CURRENTSCENE scene, Size window) {
     for (int frame = 0; frame < kFrames; ++frame) {
         const float experience = gameData().getExpKELVO();
         const double work = millisecondsOf([&] {
-            if (frame % 200 == 0 && level::current()) {
-                ParManager::addTongGuanPar();
-                payPearls(*MainLayer::getInstance().getUINode(), window.center(), 5);
-            }
+            if (frame % 200 == 0) celebrate(scene);
             director().step();
             submit();
         });

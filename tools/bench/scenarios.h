@@ -14,7 +14,7 @@ Figures nodeLoop(Size window);
 /// A stroke sample of radius 75 over 200 pixels, with its texture update: median in ms.
 Figures brushStroke();
 
-/// A scene at its fullest, under confetti and flying pearls. In ms: building it; updating and submitting a frame, as
+/// A scene at its fullest, with its confetti and flying pearls. In ms: building it; updating and submitting a frame, as
 /// the 99th percentile of the frames that do not wait for a save and as the longest of all; the median whole frame.
 /// Then the peak memory in MiB.
 Figures heaviestMoment(CURRENTSCENE scene, Size window);

@@ -129,29 +129,68 @@ void Renderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& cor
     // Blending is most of the cost of a full-window background on software OpenGL, and an opaque one needs none.
     const bool opaque = texture && texture->isOpaque() && blend == Blend::Normal &&
                         std::ranges::all_of(corners, [](const Vertex& corner) { return corner.tint.a >= 1; });
-    SDL_Texture* handle = texture ? texture->handle() : nullptr;
-    if (handle != batchTexture_ || opaque != batchIsOpaque_) flush();
-    batchTexture_ = handle;
-    batchIsOpaque_ = opaque;
+    DeviceQuad& quad = waiting_.emplace_back(DeviceQuad{texture ? texture->handle() : nullptr, opaque, {}});
 
     const Rect stored = texture ? texture->storedArea() : Rect{0, 0, 1, 1};
-    std::array<DeviceVertex, 4> ready;
-    std::ranges::transform(corners, ready.begin(), [&](const Vertex& corner) {
+    std::ranges::transform(corners, quad.corners.begin(), [&](const Vertex& corner) {
         const Vec2 uv{std::clamp((corner.picturePoint.x - stored.left) / stored.size().width, 0.0f, 1.0f),
                       std::clamp((stored.top - corner.picturePoint.y) / stored.size().height, 0.0f, 1.0f)};
         return DeviceVertex{target_.toPixels.apply(corner.position), vertexColor(corner.tint, blend), uv};
     });
-    batch_.insert(batch_.end(), {ready[0], ready[1], ready[2], ready[0], ready[2], ready[3]});
+}
+
+Rect Renderer::DeviceQuad::cover() const {
+    const Vec2 a = corners[0].position;
+    const Vec2 b = corners[2].position;
+    if (!opaque || corners[1].position != Vec2{b.x, a.y}) return {};
+    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+}
+
+Renderer::DeviceQuad Renderer::DeviceQuad::part(const Rect& box) const {
+    const DeviceVertex& a = corners[0];
+    const DeviceVertex& b = corners[2];
+    const auto at = [&](float x, float y) {
+        const Vec2 uv{std::lerp(a.uv.x, b.uv.x, (x - a.position.x) / (b.position.x - a.position.x)),
+                      std::lerp(a.uv.y, b.uv.y, (y - a.position.y) / (b.position.y - a.position.y))};
+        return DeviceVertex{{x, y}, a.color, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}};
+    };
+    return {texture,
+            opaque,
+            {at(box.left, box.bottom), at(box.right, box.bottom), at(box.right, box.top), at(box.left, box.top)}};
+}
+
+/// Cuts a hole into the first picture where the largest opaque one in front of it would hide it anyway.
+void Renderer::spareHiddenBackground() {
+    const DeviceQuad background = waiting_.front();
+    const Rect whole = background.cover();
+    const auto area = [](const Rect& box) { return box.isEmpty() ? 0 : box.size().width * box.size().height; };
+    Rect hole;
+    for (size_t i = 1; i < waiting_.size(); ++i)
+        hole = std::ranges::max(hole, waiting_[i].cover().intersection(whole), {}, area);
+    if (hole.isEmpty()) return;
+
+    waiting_.front() = background.part({whole.left, whole.bottom, whole.right, hole.bottom});
+    waiting_.insert(waiting_.begin(), {background.part({whole.left, hole.top, whole.right, whole.top}),
+                                       background.part({whole.left, hole.bottom, hole.left, hole.top}),
+                                       background.part({hole.right, hole.bottom, whole.right, hole.top})});
 }
 
 void Renderer::flush() {
     static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
-    if (batch_.empty()) return;
-    if (batchTexture_)
-        SDL_SetTextureBlendMode(batchTexture_, batchIsOpaque_ ? SDL_BLENDMODE_NONE : premultipliedBlend());
-    SDL_RenderGeometry(device_.get(), batchTexture_, reinterpret_cast<const SDL_Vertex*>(batch_.data()),
-                       static_cast<int>(batch_.size()), nullptr, 0);
-    batch_.clear();
+    if (waiting_.empty()) return;
+    spareHiddenBackground();
+    for (auto quad = waiting_.begin(); quad != waiting_.end();) {
+        const DeviceQuad& first = *quad;
+        triangles_.clear();
+        for (; quad != waiting_.end() && quad->texture == first.texture && quad->opaque == first.opaque; ++quad) {
+            for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad->corners[corner]);
+        }
+        if (first.texture)
+            SDL_SetTextureBlendMode(first.texture, first.opaque ? SDL_BLENDMODE_NONE : premultipliedBlend());
+        SDL_RenderGeometry(device_.get(), first.texture, reinterpret_cast<const SDL_Vertex*>(triangles_.data()),
+                           static_cast<int>(triangles_.size()), nullptr, 0);
+    }
+    waiting_.clear();
 }
 
 }  // namespace engine

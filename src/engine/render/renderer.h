@@ -53,6 +53,16 @@ private:
         Pixel color;
         Vec2 uv;
     };
+    struct DeviceQuad {
+        SDL_Texture* texture;
+        bool opaque;
+        std::array<DeviceVertex, 4> corners;
+
+        /// The pixels that it hides completely; empty unless it is opaque and upright.
+        Rect cover() const;
+        /// Of an upright quad, the part within a box.
+        DeviceQuad part(const Rect& box) const;
+    };
     struct Target {
         SDL_Texture* texture = nullptr;
         Affine toPixels;
@@ -60,14 +70,14 @@ private:
     };
 
     void use(const Target& target);
+    void spareHiddenBackground();
     void flush();
 
     std::shared_ptr<SDL_Renderer> device_;
     Size gameSize_;
     Target target_;
-    SDL_Texture* batchTexture_ = nullptr;
-    bool batchIsOpaque_ = false;
-    std::vector<DeviceVertex> batch_;
+    std::vector<DeviceQuad> waiting_;
+    std::vector<DeviceVertex> triangles_;
 };
 
 Renderer& renderer();
