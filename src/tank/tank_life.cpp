@@ -81,7 +81,7 @@ void forgetResident(const Yu& fish) {
 }
 
 void storeHungerClocks(std::vector<Yu*> fish) {
-    std::ranges::stable_partition(fish, &Yu::isSick);
+    std::stable_partition(fish.begin(), fish.end(), [](const Yu* one) { return one->isSick(); });
     DataManager::Seconds clocks;
     for (const int species : kResidents.get()) {
         const auto match = std::ranges::find(fish, species, &Node::tag);
