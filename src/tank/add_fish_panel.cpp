@@ -33,10 +33,8 @@ void KELVOAddYuScene::refresh() {
     int species = 0;
     for (Node* card : tools()) {
         const int free = freeCount(++species);
-        auto& icon = card->at<Sprite>("icon");
-        icon.setPicture(numbered("ewq_yugang/yu/putong", species, ".png"));
-        icon.setColor(free > 0 ? kWhite : kGrey);
-        card->setColor(icon.color());
+        card->at<Sprite>("icon").setPicture(numbered("ewq_yugang/yu/putong", species, ".png"));
+        card->setColor(free > 0 ? kWhite : kGrey);  // the icon takes the card's tint
         auto& number = card->at<Label>("num");
         number.setText(std::to_string(free));
         number.setVisible(free > 0);
