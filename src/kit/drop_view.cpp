@@ -58,7 +58,11 @@ void DropView::onDropBegin(const Touch& touch, const DragLook& look) {
     copy.setRotation(look.rotation + 30);
     copy.run(spawn(easeBackOut(scaleTo(kPopSeconds, restingScale)), rotateTo(kPopSeconds, look.rotation)));
 
-    if (!look.keepSource) setVisibleWithShadow(*dropNode_, false);
+    if (look.keepSource) {
+        dropNode_->setVisible(true);
+    } else {
+        setVisibleWithShadow(*dropNode_, false);
+    }
     removeStreak();
     if (look.streak) {
         streak_ = effects.addNew<MotionStreak>(1, 1, 10 * windowScale, kWhite, "streak.png");
