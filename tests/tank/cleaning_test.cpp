@@ -63,6 +63,45 @@ TEST_F(Cleaning, ALaterCleaningSkipsTheNetAndPaysNinePearlsHoweverOftenTheyAreTa
     EXPECT_THAT(nodes("guang"), IsEmpty());
 }
 
+TEST_F(Cleaning, TheTapTurnsOnceAndThePearlsWaitForTheShellToOpenThenLeaveInTurn) {
+    enter(false);
+    drainTank(*this);
+    pickOutDebris(*this);
+    wipeGlass(*this);
+    refillTank(*this);
+    sounds();
+    tap("fangshui");
+    EXPECT_THAT(sounds(), IsEmpty()) << "the handle turns only once";
+
+    waitUntil([] { return isShown("guang"); });
+    std::vector<Node*> pearls = node("zhenzhu").children();
+    ASSERT_THAT(pearls, SizeIs(9));
+    const std::vector<Vec2> resting = [&] {
+        std::vector<Vec2> places;
+        for (const Node* pearl : pearls) places.push_back(pearl->position());
+        return places;
+    }();
+    tap(windowSize().center());
+    wait(2);
+    for (size_t i = 0; i < pearls.size(); ++i)
+        EXPECT_EQ(pearls[i]->position(), resting[i]) << "tapped before it had grown";
+
+    std::ranges::sort(pearls, {}, &Node::tag);
+    const double firstDue = 0.25 * (pearls.front()->tag() + 1) + 1;
+    std::vector<Weak<Node>> flying(pearls.begin(), pearls.end());
+    std::vector<double> arrivals(pearls.size());
+    tap(windowSize().center());
+    for (double seconds = 2 / 60.0; seconds < 4; seconds += 1 / 60.0) {
+        wait(1 / 60.0);
+        for (size_t i = 0; i < flying.size(); ++i) {
+            if (!flying[i] && arrivals[i] == 0) arrivals[i] = seconds;
+        }
+    }
+    EXPECT_NEAR(arrivals.front(), firstDue, 0.05);
+    for (size_t i = 1; i < arrivals.size(); ++i)
+        EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 0.25, 0.02) << "in the order of their tags, at " << i;
+}
+
 TEST_F(Cleaning, TheTweezersHoldOnePieceAtATimeEvenWhenPutDown) {
     enter(false);
     drainTank(*this);

@@ -1,4 +1,5 @@
 #include "frame/screen_manager.h"
+#include "support/bar_play.h"
 #include "support/tank_play.h"
 
 namespace game {
@@ -126,6 +127,59 @@ TEST_F(Decorating, NeitherAFishNorAnotherPieceHidesTheDeleteButton) {
     Node& rock = piece("jiashan", 2);
     rock.setPosition(rock.toParent(rock.worldPosition() + spot - centerOf(rock)));
     EXPECT_EQ(pixelAt(screenshot(), spot), open);
+}
+
+TEST_F(Decorating, AFingerThatStraysFivePointsStillTapsAndOneThatStraysSixDrags) {
+    enterWith(ZHUANGSHI_SHANHU, {0});
+    const Node& coral = piece("shanhu", 1);
+    const Node& button = coral.at("caozuo_node/func_node/close");
+    for (const auto& [stray, taps] : {std::pair{5.0f, true}, {6.0f, false}}) {
+        const Vec2 from = centerOf(coral);
+        drag(from, from + Vec2{stray, 0}, 1);
+        wait(1.1);
+        EXPECT_EQ(!button.worldBox().isEmpty(), taps) << stray;
+        EXPECT_NEAR(coral.x(), taps ? 0 : node("haicao").toLocal(from + Vec2{stray, 0}).x, 0.01) << stray;
+        wait(3);
+    }
+}
+
+TEST_F(Decorating, TheFirstPieceOfARunBringsAHandOnceAndAKindChosenAgainComesAndGoes) {
+    enterWith(ZHUANGSHI_SHANHU, {-200});
+    pickDecoration(*this, ZHUANGSHI_SHAZI, 3);
+    wait(0.5);
+    EXPECT_FALSE(isShown("click_head")) << "sand brings no hand";
+    pickDecoration(*this, ZHUANGSHI_HAIZAO, 1);
+    wait(0.5);
+    ASSERT_TRUE(isShown("click_head"));
+    EXPECT_THAT(node("click_head").worldPosition(), IsNear(centerOf(piece("shanhu", 1)), 1));
+    tap(piece("haizao", 1));
+    EXPECT_FALSE(isShown("click_head"));
+    pickDecoration(*this, ZHUANGSHI_HAIZAO, 1);
+    wait(0.5);
+    EXPECT_FALSE(isShown("click_head")) << "once a run";
+
+    pickDecoration(*this, ZHUANGSHI_SHANHU, 1);
+    const Weak<ListIconView> icon = shownIcon(ZHUANGSHI_SHANHU, 1);
+    for (const bool shown : {false, true}) {
+        tap("tool1/ui3");
+        wait(1);
+        EXPECT_EQ(isShown("quyu"), shown);
+    }
+    EXPECT_EQ(shownIcon(ZHUANGSHI_SHANHU, 1), icon.get()) << "the list is not built again";
+}
+
+TEST_F(Decorating, AKindStoredBeyondItsCapIsLeftOutOfTheTank) {
+    enterWith(ZHUANGSHI_HAIZAO, {});
+    const std::tuple<KELVOZHUANGSHI_LIST, int, size_t> cases[] = {
+        {ZHUANGSHI_HAIZAO, 8, 8}, {ZHUANGSHI_HAIZAO, 9, 0}, {ZHUANGSHI_SHANHU, 2, 2}, {ZHUANGSHI_SHANHU, 3, 0}};
+    for (const auto& [id, stored, drawn] : cases) {
+        const PieceKind& kind = pieceKind(id);
+        kind.clear();
+        for (int item = 1; item <= stored; ++item) kind.append(item);
+        ScreenManager::getInstance().changeScene(SCENE_YUGANG, false);
+        EXPECT_THAT(nodes(std::string("haicao/") + kind.name), SizeIs(drawn)) << kind.name << ' ' << stored;
+        kind.clear();
+    }
 }
 
 TEST_F(Decorating, OldSeaweedWithersInADirtyTankButNewSeaweedIsFresh) {

@@ -72,6 +72,23 @@ TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
     EXPECT_TRUE(isSwimming(fish));
 }
 
+TEST_F(Feeding, APelletSinksAWholeSecondForEachFiftyPointsAndLastsSixSecondsMore) {
+    enterHungry({});
+    const Node& water = node("gang/shui");
+    const std::pair<float, double> cases[] = {{280, 4}, {179.9f, 1}, {130, 1}, {129, 0}};
+    for (const auto& [height, sinking] : cases) {
+        tap(water.toWorld({300, height}));
+        const Weak<Node> pellet = water.childrenNamed("yushi").back();
+        double seconds = 1 / 60.0;  // The frame of the tap.
+        for (; pellet && pellet->y() != 80 && seconds < 5; seconds += 1 / 60.0) wait(1 / 60.0);
+        EXPECT_NEAR(seconds, sinking, 0.05) << height;
+        wait(5.95);
+        EXPECT_TRUE(pellet) << height;
+        wait(0.1);
+        EXPECT_FALSE(pellet) << height;
+    }
+}
+
 TEST_F(Feeding, NothingFallsUntilAFoodIsChosenAndSickFishAskForNone) {
     launchInto(SCENE_WEISHI, [] {
         gameData().setAddYuKELVO({4, 4});
