@@ -1,3 +1,6 @@
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <thread>
 
@@ -147,6 +150,28 @@ TEST_F(Desktop, EachScreenshotIsANewFileAndTheNoticeSaysWhere) {
     wait(1);
     EXPECT_TRUE(isShown("not_saved"));
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("progress.json/pictures")));
+}
+
+TEST_F(Desktop, APictureCutShortIsOwnedUpToAndNotLeftBehind) {
+    enter(SCENE_TROPHY);
+    takePhoto();
+    // A limit on the size of files stops the writing half-way, as a full disk would.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit unlimited{};
+    getrlimit(RLIMIT_FSIZE, &unlimited);
+    const rlimit small{4096, unlimited.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &small);
+    tap("photo");
+    setrlimit(RLIMIT_FSIZE, &unlimited);
+    wait(1);
+    EXPECT_TRUE(isShown("not_saved"));
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be written")));
+    EXPECT_TRUE(fs::is_empty(home() / "Pictures"));
+
+    tap("photo");
+    wait(1);
+    EXPECT_TRUE(isShown("saved"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(home() / "Pictures"), {}), 1);
 }
 
 TEST_F(Desktop, TheMailProgramGetsThePathAsItIsWhileTheGameGoesOn) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <ctime>
+#include <fstream>
 #include <optional>
 
 #include "engine/base/errors.h"
@@ -35,6 +36,25 @@ std::optional<pid_t> startMailProgram(const fs::path& attachment) {
     const int error = posix_spawnp(&process, arguments[0], &files, nullptr, const_cast<char**>(arguments), environ);
     posix_spawn_file_actions_destroy(&files);
     return error == 0 ? std::optional(process) : std::nullopt;
+}
+
+/// Whether the file ends as a PNG picture does, which a write cut short (a full disk, say) never does.
+bool isWholePicture(const fs::path& picture) {
+    static constexpr std::string_view kEnd("IEND\xAE\x42\x60\x82", 8);
+    std::ifstream file(picture, std::ios::binary | std::ios::ate);
+    if (!file || file.tellg() < std::ssize(kEnd)) return false;
+    std::string tail(kEnd.size(), '\0');
+    file.seekg(-std::ssize(kEnd), std::ios::end);
+    return file.read(tail.data(), std::ssize(tail)) && tail == kEnd;
+}
+
+/// The game writes the picture as soon as it has the path, so by the next frame it is there, or the writing failed.
+void checkWritten(const fs::path& picture) {
+    if (isWholePicture(picture)) return;
+    std::error_code error;
+    // Nothing was at the path when it was handed out, so whatever is there now is what is left of our picture.
+    if (fs::is_regular_file(fs::symlink_status(picture, error))) fs::remove(picture, error);
+    showNotice("not_saved", shortPath(picture.parent_path()));
 }
 
 /// Looks once a frame whether the mail program has ended, and speaks up if it has failed.
@@ -73,6 +93,7 @@ fs::path Gallery::newPicturePath() {
     do {
         picture_ = folder / numbered("Velmoranth-" + today() + "-", ++number, ".png");
     } while (fs::exists(fs::symlink_status(picture_, error)));
+    director().betweenFrames([picture = picture_] { checkWritten(picture); });
     return picture_;
 }
 
