@@ -1,3 +1,5 @@
+#include "frame/layers.h"
+#include "makeover/dress_up_view.h"
 #include "support/bar_play.h"
 #include "support/makeover_play.h"
 
@@ -88,6 +90,29 @@ TEST_F(DressUp, EveryListOfBothScenesHasItsEvenItemsLocked) {
         pickMakeUp(*this, category.id, 0);
         expectLocks(category.id, 12);
     }
+}
+
+TEST_F(DressUp, TheSceneCanLeaveTheBarAloneAndBringHerBackAMomentLater) {
+    launchInto(SCENE_ZHUANGBAN);
+    auto& view = dynamic_cast<KELVOZhuangBanView&>(*MainLayer::getInstance().getUINode());
+    wait(1);
+    view.tool->setVisible(false);
+    view.showChangjing(KELVOZhuangBanView::kBarAlone);
+    EXPECT_FALSE(view.ui().isVisible());
+    EXPECT_TRUE(view.tool->isVisible());
+
+    view.tool->setVisible(false);
+    view.showChangjing(1);
+    wait(0.45);
+    EXPECT_FALSE(view.ui().isVisible());
+    EXPECT_FALSE(view.tool->isVisible());
+    wait(0.1);
+    EXPECT_TRUE(view.ui().isVisible());
+    EXPECT_TRUE(view.tool->isVisible());
+
+    EXPECT_NE(node("nv").position(), Vec2{});
+    view.resetRen();
+    EXPECT_EQ(node("nv").position(), Vec2{}) << "nothing has moved her start";
 }
 
 // A bar puts its pieces back by name and tag, so two that share both would end up in one place.
