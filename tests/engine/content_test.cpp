@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/layout.h"
@@ -139,6 +143,28 @@ TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
         for (const std::string& path : {name, name, "missing-" + name}) load(path);
         EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith(name), testing::StartsWith("missing-" + name)));
     }
+}
+
+TEST_F(Content, ALoopIsHeardWhenEveryChannelIsBusyAndTakesTheOldestShortEffectsPlace) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeAsset("long.mp3", readFile(assetFolderOf("velmoranth") / "sound/guankajieshu.mp3").value());
+    std::vector<Audio::EffectId> shortOnes;
+    for (int i = 0; i < 40; ++i) shortOnes.push_back(audio().playEffect("long.mp3"));
+    ASSERT_TRUE(audio().isPlaying(shortOnes.front()));
+    EXPECT_FALSE(audio().isPlaying(shortOnes.back()));
+
+    const Audio::EffectId loop = audio().playEffect("long.mp3", true);
+    EXPECT_TRUE(audio().isPlaying(loop));
+    EXPECT_FALSE(audio().isPlaying(shortOnes[0]));
+    EXPECT_TRUE(audio().isPlaying(shortOnes[1]));
+
+    // Loops never push one another out.
+    std::vector<Audio::EffectId> loops = {loop};
+    for (int i = 0; i < 32; ++i) loops.push_back(audio().playEffect("long.mp3", true));
+    EXPECT_TRUE(std::ranges::all_of(loops | std::views::take(32), [](auto id) { return audio().isPlaying(id); }));
+    EXPECT_FALSE(audio().isPlaying(loops.back()));
+    audio().stopEffect(loop);
+    EXPECT_FALSE(audio().isPlaying(loop));
 }
 
 }  // namespace
