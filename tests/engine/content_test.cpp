@@ -77,6 +77,22 @@ TEST_F(Content, ALabelIsAsWideAsItsGlyphs) {
     EXPECT_EQ(drawnAt({120, 100}), kBlack);
 }
 
+TEST_F(Content, ALabelTakesTheLongestGlyphThatFitsAndShowsWhatItLacksAsAQuestionMark) {
+    plainPicture("glyphs.png", 40, kRed);
+    writeAsset("font.json", R"({"picture": "glyphs.png", "spacing": 0, "spaceWidth": 5, "regions": {
+        "1": [0, 0, 10, 30], "?": [0, 0, 4, 30], "ไทย": [0, 0, 30, 30], "ไท": [0, 0, 20, 30]}})");
+    const struct {
+        std::string text;
+        float width;
+        int missing;
+    } cases[] = {{"ไทย", 30, 0}, {"ไท", 20, 0}, {"ไทย1", 40, 0}, {"ยไท", 24, 1}, {"ไ ท", 13, 2}, {"ทไทยไ", 38, 2}};
+    for (const auto& [text, width, missing] : cases) {
+        const Ref<Label> label = create<Label>("font.json", text);
+        EXPECT_EQ(label->size().width, width) << text;
+        EXPECT_EQ(label->missing(), missing) << text;
+    }
+}
+
 std::string oneDot(const std::string& more) {
     return "<plist><dict><key>duration</key><real>0.1</real><key>emitters</key><array><dict>"
            "<key>picture</key><string>dot.png</string><key>burst</key><integer>1</integer>"
