@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdlib>
+#include <ranges>
+
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/layout.h"
@@ -73,6 +77,22 @@ TEST_F(Content, ALabelIsAsWideAsItsGlyphs) {
     EXPECT_EQ(drawnAt({120, 100}), kBlack);
 }
 
+TEST_F(Content, ALabelTakesTheLongestGlyphThatFitsAndShowsWhatItLacksAsAQuestionMark) {
+    plainPicture("glyphs.png", 40, kRed);
+    writeAsset("font.json", R"({"picture": "glyphs.png", "spacing": 0, "spaceWidth": 5, "regions": {
+        "1": [0, 0, 10, 30], "?": [0, 0, 4, 30], "ไทย": [0, 0, 30, 30], "ไท": [0, 0, 20, 30]}})");
+    const struct {
+        std::string text;
+        float width;
+        int missing;
+    } cases[] = {{"ไทย", 30, 0}, {"ไท", 20, 0}, {"ไทย1", 40, 0}, {"ยไท", 24, 1}, {"ไ ท", 13, 2}, {"ทไทยไ", 38, 2}};
+    for (const auto& [text, width, missing] : cases) {
+        const Ref<Label> label = create<Label>("font.json", text);
+        EXPECT_EQ(label->size().width, width) << text;
+        EXPECT_EQ(label->missing(), missing) << text;
+    }
+}
+
 std::string oneDot(const std::string& more) {
     return "<plist><dict><key>duration</key><real>0.1</real><key>emitters</key><array><dict>"
            "<key>picture</key><string>dot.png</string><key>burst</key><integer>1</integer>"
@@ -139,6 +159,28 @@ TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
         for (const std::string& path : {name, name, "missing-" + name}) load(path);
         EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith(name), testing::StartsWith("missing-" + name)));
     }
+}
+
+TEST_F(Content, ALoopIsHeardWhenEveryChannelIsBusyAndTakesTheOldestShortEffectsPlace) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    writeAsset("long.mp3", readFile(assetFolderOf("velmoranth") / "sound/guankajieshu.mp3").value());
+    std::vector<Audio::EffectId> shortOnes;
+    for (int i = 0; i < 40; ++i) shortOnes.push_back(audio().playEffect("long.mp3"));
+    ASSERT_TRUE(audio().isPlaying(shortOnes.front()));
+    EXPECT_FALSE(audio().isPlaying(shortOnes.back()));
+
+    const Audio::EffectId loop = audio().playEffect("long.mp3", true);
+    EXPECT_TRUE(audio().isPlaying(loop));
+    EXPECT_FALSE(audio().isPlaying(shortOnes[0]));
+    EXPECT_TRUE(audio().isPlaying(shortOnes[1]));
+
+    // Loops never push one another out.
+    std::vector<Audio::EffectId> loops = {loop};
+    for (int i = 0; i < 32; ++i) loops.push_back(audio().playEffect("long.mp3", true));
+    EXPECT_TRUE(std::ranges::all_of(loops | std::views::take(32), [](auto id) { return audio().isPlaying(id); }));
+    EXPECT_FALSE(audio().isPlaying(loops.back()));
+    audio().stopEffect(loop);
+    EXPECT_FALSE(audio().isPlaying(loop));
 }
 
 }  // namespace

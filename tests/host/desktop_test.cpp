@@ -174,6 +174,17 @@ TEST_F(Desktop, APictureCutShortIsOwnedUpToAndNotLeftBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(home() / "Pictures"), {}), 1);
 }
 
+TEST_F(Desktop, ThePicturesFolderOfEveryLanguageIsSpelledOutInTheNotice) {
+    launch();
+    // What the desktop calls the folder in each of the game's languages.
+    for (const char* folder : {"图片", "Pictures", "الصور", "Imagens", "Imágenes", "Ảnh", "Gambar", "Изображения",
+                               "Images", "사진", "画像", "ピクチャ", "รูปภาพ", "Bilder"}) {
+        const std::string path = std::string("~/") + folder + "/Velmoranth-2026-12-30-12.png";
+        EXPECT_EQ(create<Label>("host/path-font.json", path)->missing(), 0) << path;
+    }
+    EXPECT_EQ(create<Label>("host/path-font.json", "~/ตู้ปลา/a.png")->missing(), 6);
+}
+
 TEST_F(Desktop, TheMailProgramGetsThePathAsItIsWhileTheGameGoesOn) {
     const fs::path folder = home() / "a b; $(touch c) 'd";
     setenv("XDG_PICTURES_DIR", folder.c_str(), 1);

@@ -54,13 +54,16 @@ Json writeAtlas(Job& job, const std::string& picture, const std::vector<std::pai
 
 void bakeFont(Job& job) {
     const Json& recipe = job.recipe();
-    allowOnly(recipe,
-              {"font", "svg", "group", "glyph", "characters", "line", "density", "style", "spacing", "spaceWidth"});
+    allowOnly(recipe, {"font", "svg", "group", "glyph", "characters", "words", "line", "density", "style", "spacing",
+                       "spaceWidth"});
     const Box line = SvgDocument(job, job.source(recipe.at("svg"))).box(recipe.at("line"));
 
     // Each glyph is as wide as its ink and as high as the line, so that all share one baseline.
     std::vector<std::pair<std::string, Cut>> glyphs;
-    for (const std::string& text : engine::charactersOf(recipe.at("characters").get<std::string>())) {
+    std::vector<std::string> texts = engine::charactersOf(recipe.at("characters").get<std::string>());
+    // Letters that join or stack are drawn a word at a time, shaped as the font means them to be.
+    for (const Json& word : recipe.value("words", Json::array())) texts.push_back(word.get<std::string>());
+    for (const std::string& text : texts) {
         Json glyph = inheritingDrawing(recipe, {{"group", recipe.at("group")}});
         glyph["text"][recipe.at("glyph").get<std::string>()] = text;
         const Box ink = cut(job, glyph).box;

@@ -102,10 +102,22 @@ Audio::EffectId Audio::playEffect(const std::string& path, bool loop) {
     const EffectId id = ++lastId_;
     if (loop) loops_[id] = path;
     if (Mix_Chunk* chunk = hasDevice_ ? effect(path) : nullptr) {
-        const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        // A short effect may go unheard when every channel is busy, but a loop would stay silent until it is stopped.
+        const int channel = Mix_PlayChannel(loop ? channelForLoop() : -1, chunk, loop ? -1 : 0);
         if (channel >= 0) effectOnChannel_[channel] = id;
     }
     return id;
+}
+
+int Audio::channelForLoop() {
+    int oldest = -1;
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (!Mix_Playing(channel)) return channel;
+        const EffectId id = effectOnChannel_[channel];
+        if (!loops_.contains(id) && (oldest < 0 || id < effectOnChannel_[oldest])) oldest = channel;
+    }
+    if (oldest >= 0) Mix_HaltChannel(oldest);
+    return oldest;
 }
 
 void Audio::stopEffect(EffectId id) {
@@ -122,6 +134,13 @@ void Audio::stopAllEffects() {
 
 bool Audio::isLooping(const std::string& path) const {
     return std::ranges::any_of(loops_, [&](const auto& loop) { return loop.second == path; });
+}
+
+bool Audio::isPlaying(EffectId id) const {
+    for (int channel = 0; channel < kChannels; ++channel) {
+        if (hasDevice_ && id != 0 && effectOnChannel_[channel] == id && Mix_Playing(channel)) return true;
+    }
+    return false;
 }
 
 void Audio::purge() {

@@ -33,6 +33,8 @@ public:
     void stopAllEffects();
     /// Whether a looping effect of that file is playing.
     bool isLooping(const std::string& path) const;
+    /// Whether that playing is still heard: false once it ended, was stopped or found no channel.
+    bool isPlaying(EffectId id) const;
 
     /// Frees the decoded effects that are not playing.
     void purge();
@@ -48,6 +50,8 @@ private:
     static constexpr int kChannels = 32;
 
     Mix_Chunk* effect(const std::string& path);
+    /// A free channel, or else the channel of the oldest effect that plays once, silenced; -1 if there is none.
+    int channelForLoop();
 
     bool hasDevice_ = false;
     float musicVolume_ = 1;
