@@ -50,6 +50,31 @@ TEST_F(Catching, OneFishIsNettedAtATimeAndQueuedAsItFallsIntoTheBucket) {
         EXPECT_FALSE(node(tool).worldBox().intersects(Rect::from({}, windowSize()))) << tool;
 }
 
+TEST_F(Catching, TheNetComesDownBesideTheFishOnTheSideItFacesAndMeetsItWhereItWasTapped) {
+    enter({5, 6}, {5, 6});
+    wait(1.3);
+    for (const Facing facing : {kFacingLeft, kFacingRight}) {
+        SCOPED_TRACE(facing);
+        Yu& fish = *tankFish().front();
+        fish.fanzhuan(facing);
+        const float side = facing == kFacingLeft ? 65 : -65;
+        const Node& net = node("sy/wang");
+        const Vec2 tapped = net.toParent(fish.worldPosition());
+        tap(bodyOf(fish));
+        EXPECT_NEAR(net.x() - tapped.x, side, 3) << "two frames into its second's descent";
+        EXPECT_FALSE(net.worldBox().intersects(Rect::from({}, windowSize()))) << "it comes from above the window";
+
+        wait(1 - 2 * kFrameSeconds);
+        EXPECT_THAT(net.position(), IsNear(tapped, 0.5f));
+        wait(0.1);
+        const Yu& netted = node<Yu>("wang/yu/bingyu");
+        EXPECT_EQ(netted.facesLeft(), facing == kFacingLeft);
+        EXPECT_NEAR(netted.x(), -side, 1e-3);
+        wait(4.5);
+    }
+    EXPECT_THAT(kTreatmentQueue.get(), ElementsAre(5, 6));
+}
+
 TEST_F(Catching, AHealthyTankGetsConfettiAndNoWayToTheClinic) {
     enter({1}, {});
     wait(8);

@@ -49,6 +49,24 @@ protected:
     }
 };
 
+TEST(SicknessRoll, GivesOneSicknessForCertainAndEachOtherOneTimeInFive) {
+    constexpr int kRolls = 20000;
+    seedRandom(11);
+    std::array<int, kSicknessCount> times{};
+    int single = 0;
+    for (int roll = 0; roll < kRolls; ++roll) {
+        const Sicknesses sicknesses = rollSicknesses();
+        const auto count = std::ranges::count(sicknesses, true);
+        ASSERT_GE(count, 1);
+        single += count == 1;
+        for (int kind = 0; kind < kSicknessCount; ++kind) times[kind] += sicknesses[kind];
+    }
+    // A kind is missed only if neither the sure draw nor its own draw picks it: 1 - 4/5 x 4/5.
+    for (const int kind : times) EXPECT_NEAR(kind / double{kRolls}, 9.0 / 25, 0.015);
+    // Alone when none of the four other draws picks its own kind.
+    EXPECT_NEAR(single / double{kRolls}, std::pow(4.0 / 5, 4), 0.015);
+}
+
 TEST_F(Clinic, AnEmptyQueueLeadsToTheCatchingScene) {
     enter({});
     wait(2);

@@ -30,12 +30,17 @@ TEST_F(FarmChooser, ALockedFarmShowsItsSignForASecondInThePlayersLanguage) {
     wait(3);
     EXPECT_FALSE(looksOpen(2));
     tap("select_yuchang2");
+    wait(0.5);
+    tap("select_yuchang2");
     LanguageManager::getInstance().setCurrentLanguage(LANGUAGE_CHINESE);
     tap("select_yuchang3");
-    EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo1.png"), SizeIs(1));
+    EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo1.png"), SizeIs(2)) << "each tap brings a sign of its own";
     EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo_2.png"), SizeIs(1));
 
-    wait(1.1);
+    wait(0.55);
+    EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo1.png"), SizeIs(1));
+
+    wait(0.55);
     EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo1.png"), IsEmpty());
     EXPECT_THAT(spritesShowing("ewq_ditu/jiesuo_2.png"), IsEmpty());
     EXPECT_EQ(scene(), SCENE_XUANZE);

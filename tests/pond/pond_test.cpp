@@ -1,7 +1,10 @@
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "frame/screen_manager.h"
 #include "pond/creatures.h"
+#include "services/local_manager.h"
 #include "support/pond_play.h"
 
 namespace game {
@@ -47,9 +50,39 @@ TEST_F(Pond, ACaughtFishIsInTheCollectionAfterARestart) {
     EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(1, 2));
 }
 
+TEST_F(Pond, TheFirstCatchRecordsItsOwnFlagAndACountForEverySpecies) {
+    enter();
+    /// What the save holds of the collection.
+    const auto record = [this] {
+        const auto saved = nlohmann::json::parse(std::ifstream(options.dataFolder / "progress.json"));
+        std::map<std::string, nlohmann::json> fish;
+        for (const auto& [key, value] : saved.items()) {
+            if (key.starts_with("yu_")) fish.emplace(key, value);
+        }
+        return fish;
+    };
+    tap(bodyOf(plant(7, {-100, 60})));
+    wait(4.3);
+    const auto first = record();
+    for (int species = 1; species <= kSpeciesCount; ++species) {
+        EXPECT_EQ(first.at(numbered("yu_count", species)), species == 7 ? 1 : 0) << species;
+        EXPECT_EQ(first.contains(numbered("yu_", species)), species == 7) << species;
+    }
+    EXPECT_EQ(first.at("yu_7"), true);
+
+    // A crab on the hook is worth nothing, and the record stays as it was.
+    tap(bodyOf(plant(kCrab, {-100, 60})));
+    wait(6.8);
+    EXPECT_EQ(record(), first);
+    EXPECT_THAT(gameData().getYuKELVO(), ElementsAre(7));
+}
+
 TEST_F(Pond, TheLineReachesTheMouthOnAWideWindowAndTakesNoTapUntilTheFishIsBooked) {
     options.size = kSixteenToNine;
     enter();
+    // At rest the reel stands at a fifth of a turn, and the hook keeps its drawn size on the shortened line.
+    EXPECT_NEAR(node("ewq_yugan/ewq_yugan").rotation(), 72, 1e-3);
+    EXPECT_NEAR(node("yugou").scaleY(), 5, 1e-3);
     const Yu& fish = awaitCreature(*this, 1, 8);
     const Vec2 mouth = fish.worldPosition();
     tap(bodyOf(fish));
@@ -87,6 +120,13 @@ TEST_F(Pond, EachPondHasItsOwnSpeciesAndPaysItsOwnPearls) {
         collectPearls(*this);
     }
     EXPECT_GT(gameData().getLevelKELVO() + gameData().getExpKELVO(), 1);
+}
+
+TEST_F(Pond, AnUnknownPondLevelShowsStillWaterThatTakesNoCast) {
+    enter(4);
+    wait(20);
+    EXPECT_THAT(pondCreatures(), IsEmpty());
+    EXPECT_FALSE(takesACast());
 }
 
 TEST_F(Pond, HazardsJoinInTurnAndNothingAppearsOrVanishesInSight) {
