@@ -12,6 +12,7 @@
 #include "kit/draw_manager.h"
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
+#include "meta/screenshot.h"
 #include "monkey/monkey.h"
 #include "tank/decorations.h"
 
@@ -178,6 +179,24 @@ Figures roughPlay(unsigned seed, double minutes) {
     std::ofstream nowhere;
     Monkey(driver, seed, nowhere).play(minutes * 60);
     return {inPlay, building, mebibytes("VmHWM")};
+}
+
+Figures photoSave() {
+    constexpr int kPhotos = 15;
+    FreshGame game;
+    goTo(SCENE_YUGANG);
+    game.driver.wait(5);
+    PrintScreenManager& camera = PrintScreenManager::getInstance();
+    Figures times;
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        camera.printScreen();
+        // The child taps the button once the preview is on screen, and so once the capture has been drawn.
+        submit();
+        finish();
+        times.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        game.driver.wait(0.5);
+    }
+    return {percentile(times, 0.5), std::ranges::max(times)};
 }
 
 Figures memoryOverSceneChanges() {
