@@ -62,8 +62,10 @@ void printBasics() {
     printAlone("peak memory of that play, over the bare window", worst[2] - bare[1], "MiB", "120 MiB");
 
     const Figures photo = inFreshProcess(photoSave);
-    printAlone("saving a photo of the tank, median", photo[0], "ms", "16.7 ms");
-    printAlone("saving a photo of the tank, longest", photo[1], "ms", "16.7 ms");
+    printAlone("saving a photo of the tank at once, median", photo[0], "ms", "16.7 ms");
+    printAlone("saving a photo of the tank at once, longest", photo[1], "ms", "16.7 ms");
+    printAlone("saving it after half a second of the preview, longest", photo[2], "ms", "16.7 ms");
+    printAlone("longest frame of that half second", photo[3], "ms", "16.7 ms");
 
     const Figures memory = inFreshProcess(memoryOverSceneChanges);
     printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");

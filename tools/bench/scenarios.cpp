@@ -182,21 +182,38 @@ Figures roughPlay(unsigned seed, double minutes) {
 }
 
 Figures photoSave() {
-    constexpr int kPhotos = 15;
+    constexpr int kPhotos = 10;
+    constexpr int kPreviewFrames = 30;
     FreshGame game;
     goTo(SCENE_YUGANG);
     game.driver.wait(5);
     PrintScreenManager& camera = PrintScreenManager::getInstance();
-    Figures times;
+    Figures atOnce;
+    Figures afterPreview;
+    double longestPreviewFrame = 0;
     for (int photo = 0; photo < kPhotos; ++photo) {
+        // A child who taps the button the moment the preview opens.
         camera.printScreen();
-        // The child taps the button once the preview is on screen, and so once the capture has been drawn.
         submit();
         finish();
-        times.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        atOnce.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        game.driver.wait(0.5);
+
+        // And one who looks at the photo for half a second first, while the game gets its file ready.
+        const Ref<Node> preview = SceneHooks::getInstance().createScreenshotPreview();
+        UiLayer::getInstance().addHideBannerUI(preview);
+        for (int frame = 0; frame < kPreviewFrames; ++frame) {
+            longestPreviewFrame = std::max(longestPreviewFrame, millisecondsOf([] {
+                                               director().step();
+                                               submit();
+                                           }));
+            finish();
+        }
+        afterPreview.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        UiLayer::getInstance().removeHideBannerUI(*preview);
         game.driver.wait(0.5);
     }
-    return {percentile(times, 0.5), std::ranges::max(times)};
+    return {percentile(atOnce, 0.5), std::ranges::max(atOnce), std::ranges::max(afterPreview), longestPreviewFrame};
 }
 
 Figures memoryOverSceneChanges() {
