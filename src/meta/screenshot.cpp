@@ -24,6 +24,10 @@ void PrintScreenManager::send(SaveMode mode) {
     beginSavePrintScreen();
 }
 
+void PrintScreenManager::prepareSave() {
+    if (captureTexture_ && !pictureSaved_) captureTexture_->encodeAhead();
+}
+
 void PrintScreenManager::beginSavePrintScreen() {
     if (!captureTexture_) return;
     if (!pictureSaved_) {
@@ -41,6 +45,7 @@ void PrintScreenManager::savePrintScreening() const {
 }
 
 void PrintScreenView::onRun() {
+    setUpdating(true);
     EffectManager::addPrintScreen();
     run(after(0.2f, [] { EffectLayer::getInstance().setVisible(false); }));
     sound().playEffect("printscreen/xiangji.mp3");

@@ -13,6 +13,8 @@ public:
 
     void savePrintScreen() { send(kToGallery); }
     void sendEmailPrintScreen() { send(kByEmail); }
+    /// Gets the capture's file ready while the preview is shown, a little each frame.
+    void prepareSave();
     /// Writes the capture unless that has been done, and soon after tells the phone.
     void beginSavePrintScreen();
     void savePrintScreening() const;
@@ -36,6 +38,7 @@ public:
 private:
     void onRun() override;
     void onExit() override;
+    void update(float) override { PrintScreenManager::getInstance().prepareSave(); }
     int touchPriority() const override { return kScreenshotPriority; }
     std::vector<Node*> buttons() const;
     void showCapture();

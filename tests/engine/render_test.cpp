@@ -90,6 +90,26 @@ TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("/dev/full")));
 }
 
+// Encoding ahead may have stopped after any band of rows, and may have begun before the picture last changed.
+TEST_F(Drawing, APictureEncodedAheadIsSavedAsItIsAtTheSave) {
+    for (const int framesAhead : {0, 1, 2, 4, 30}) {
+        SCOPED_TRACE(framesAhead);
+        const Ref<RenderTexture> picture = create<RenderTexture>(windowSize());
+        picture->capture(addSquare(scene(), {255, 200, 0, 64}, {100, 250}));
+        for (int frame = 0; frame < framesAhead; ++frame) picture->encodeAhead();
+        ASSERT_TRUE(picture->printSaveToFile(folder.path() / "ahead.png"));
+        EXPECT_EQ(Image::load("ahead.png").value().pixels(), picture->readImage().pixels());
+
+        for (int frame = 0; frame < framesAhead; ++frame) picture->encodeAhead();
+        picture->capture(addSquare(scene(), kRed, {300, 100}));
+        picture->encodeAhead();
+        ASSERT_TRUE(picture->printSaveToFile(folder.path() / "changed.png"));
+        const Image changed = Image::load("changed.png").value();
+        EXPECT_EQ(changed.pixels(), picture->readImage().pixels());
+        EXPECT_THAT(pixelAt(changed, {300, 100}), IsColor(255, 0, 0, 255));
+    }
+}
+
 TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {
     auto& grid = scene().addNew<GridNode>();
     addSquare(grid, kRed, {200, 150}).setScale(4);

@@ -1,6 +1,7 @@
 // Measures the game beside its references, and prints the tables of docs/speed.md.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "bench/scenarios.h"
@@ -60,23 +61,34 @@ void printBasics() {
     printAlone("longest one behind the curtain", worst[1], "ms", "100 ms");
     printAlone("peak memory of that play, over the bare window", worst[2] - bare[1], "MiB", "120 MiB");
 
+    const Figures photo = inFreshProcess(photoSave);
+    printAlone("saving a photo of the tank at once, median", photo[0], "ms", "16.7 ms");
+    printAlone("saving a photo of the tank at once, longest", photo[1], "ms", "16.7 ms");
+    printAlone("saving it after half a second of the preview, longest", photo[2], "ms", "16.7 ms");
+    printAlone("longest frame of that half second", photo[3], "ms", "16.7 ms");
+
     const Figures memory = inFreshProcess(memoryOverSceneChanges);
     printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
 }
 
 void printScenes(Size window) {
-    const Figures bare = inFreshProcess([window] { return bareLoop(window); });
-    std::printf("\nAt %.0f x %.0f the bare loop takes %.1f ms and the bare window %.0f MiB.\n\n", window.width,
-                window.height, bare[0], bare[1]);
+    // The machine may be busy with other work, which slows the reference as much as the game; so each scene is set
+    // beside the bare loops measured just before and just after it.
+    Figures before = inFreshProcess([window] { return bareLoop(window); });
+    std::printf("\nAt %.0f x %.0f the bare window takes %.0f MiB.\n\n", window.width, window.height, before[1]);
     std::puts(
-        "| scene | build | update and submit, 99th percentile | longest, saves included | whole frame | against the "
-        "bare loop | "
-        "memory over the bare window |\n|---|---|---|---|---|---|---|\n"
-        "| *target* | 100 ms | 1 ms | 16.7 ms | | 1.5 x | 120 MiB, title 60 |");
+        "| scene | build | update and submit, 99th percentile | longest, saves included | whole frame |"
+        " bare loop beside it | against the bare loop | memory over the bare window |\n"
+        "|---|---|---|---|---|---|---|---|\n"
+        "| *target* | 100 ms | 1 ms | 16.7 ms | | | 1.5 x | 120 MiB, title 60 |");
     for (const auto& scene : kScenes) {
         const Figures figures = inFreshProcess([&] { return heaviestMoment(scene.first, window); });
-        std::printf("| %s | %.0f ms | %.2f ms | %.1f ms | %.1f ms | %.2f x | %.0f MiB |\n", scene.second, figures[0],
-                    figures[1], figures[2], figures[3], figures[3] / bare[0], figures[4] - bare[1]);
+        const Figures after = inFreshProcess([window] { return bareLoop(window); });
+        const double bare = (before[0] + after[0]) / 2;
+        std::printf("| %s | %.0f ms | %.2f ms | %.1f ms | %.1f ms | %.1f ms | %.2f x | %.0f MiB |\n", scene.second,
+                    figures[0], figures[1], figures[2], figures[3], bare, figures[3] / bare,
+                    figures[4] - std::min(before[1], after[1]));
+        before = after;
     }
 }
 
@@ -85,12 +97,18 @@ void printScenes(Size window) {
 
 int main(int argc, char** argv) try {
     const std::string only = argc > 1 ? argv[1] : "";
+    constexpr const char* kUsage = "usage: velmoranth-bench [basics | scenes]";
+    if (only == "--help") {
+        std::puts(kUsage);
+        return 0;
+    }
+    // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (only == "first-picture") {
         game::showFirstPicture();
         return 0;
     }
-    if (!only.empty() && only != "basics" && only != "scenes")
-        throw std::runtime_error("usage: velmoranth-bench [basics | scenes]");
+    if (!only.empty() && only != "basics" && only != "scenes") throw std::runtime_error(kUsage);
     if (only != "scenes") game::printBasics();
     if (only != "basics") {
         for (const engine::Size window : {game::kDesignSize, {1920, 1080}}) game::printScenes(window);

@@ -12,6 +12,7 @@
 #include "kit/draw_manager.h"
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
+#include "meta/screenshot.h"
 #include "monkey/monkey.h"
 #include "tank/decorations.h"
 
@@ -178,6 +179,41 @@ Figures roughPlay(unsigned seed, double minutes) {
     std::ofstream nowhere;
     Monkey(driver, seed, nowhere).play(minutes * 60);
     return {inPlay, building, mebibytes("VmHWM")};
+}
+
+Figures photoSave() {
+    constexpr int kPhotos = 10;
+    constexpr int kPreviewFrames = 30;
+    FreshGame game;
+    goTo(SCENE_YUGANG);
+    game.driver.wait(5);
+    PrintScreenManager& camera = PrintScreenManager::getInstance();
+    Figures atOnce;
+    Figures afterPreview;
+    double longestPreviewFrame = 0;
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        // A child who taps the button the moment the preview opens.
+        camera.printScreen();
+        submit();
+        finish();
+        atOnce.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        game.driver.wait(0.5);
+
+        // And one who looks at the photo for half a second first, while the game gets its file ready.
+        const Ref<Node> preview = SceneHooks::getInstance().createScreenshotPreview();
+        UiLayer::getInstance().addHideBannerUI(preview);
+        for (int frame = 0; frame < kPreviewFrames; ++frame) {
+            longestPreviewFrame = std::max(longestPreviewFrame, millisecondsOf([] {
+                                               director().step();
+                                               submit();
+                                           }));
+            finish();
+        }
+        afterPreview.push_back(millisecondsOf([&] { camera.savePrintScreen(); }));
+        UiLayer::getInstance().removeHideBannerUI(*preview);
+        game.driver.wait(0.5);
+    }
+    return {percentile(atOnce, 0.5), std::ranges::max(atOnce), std::ranges::max(afterPreview), longestPreviewFrame};
 }
 
 Figures memoryOverSceneChanges() {

@@ -20,6 +20,9 @@ Figures brushStroke();
 Figures heaviestMoment(CURRENTSCENE scene, Size window);
 /// The monkey's play: ms of the longest frame in play, of the longest that builds a scene, and peak memory in MiB.
 Figures roughPlay(unsigned seed, double minutes);
+/// The camera's photo of a full tank written to the phone's path, several times. In ms: the median and the longest
+/// save\n/// at once; the longest after half a second of the preview, and the longest frame of that half second.
+Figures photoSave();
 /// MiB in use on the map after one round of all scenes, and after 200 more scene changes.
 Figures memoryOverSceneChanges();
 

@@ -1,8 +1,6 @@
 #include "engine/platform/engine.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/audio/audio.h"
 #include "engine/platform/frame_loop.h"
@@ -23,17 +21,13 @@ Engine::Parts& parts() {
 }
 
 /// Pictures come and go by the megabyte, and fresh pages from the system cost more than decoding into them. So pictures
-/// live in the ordinary heap, which reserves its addresses in advance, takes large pages and never gives any back.
+/// live in the ordinary heap, which reserves its addresses in advance and never gives any back. Large pages would make
+/// that cheaper still, but each is wholly resident however little of it is used: they cost the title 13 MiB.
 void prepareHeapForPictures() {
     constexpr int kMebibyte = 1 << 20;
     mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
     mallopt(M_TOP_PAD, 256 * kMebibyte);
     mallopt(M_TRIM_THRESHOLD, -1);
-
-    char* reserved = static_cast<char*>(sbrk(0));
-    void* volatile makesItGrow = std::malloc(16 * kMebibyte);
-    std::free(makesItGrow);
-    madvise(reserved, static_cast<char*>(sbrk(0)) - reserved, MADV_HUGEPAGE);
 }
 
 }  // namespace

@@ -55,12 +55,15 @@ std::optional<Image> Image::load(const std::string& path) {
     return image;
 }
 
-bool Image::save(const std::filesystem::path& path) const {
-    const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
-    const std::string bytes = jpeg ? encodeJpeg(*this) : encodePng(*this);
+bool writePicture(const std::filesystem::path& path, const std::string& bytes) {
     if (!bytes.empty() && (std::ofstream(path, std::ios::binary) << bytes).flush()) return true;
     reportError(path.string() + ": the picture cannot be written");
     return false;
+}
+
+bool Image::save(const std::filesystem::path& path) const {
+    const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
+    return writePicture(path, jpeg ? encodeJpeg(*this) : encodePng(*this));
 }
 
 }  // namespace engine

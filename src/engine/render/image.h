@@ -10,6 +10,9 @@
 
 namespace engine {
 
+/// Writes an encoded picture to exactly this path. Reports a failure and answers false.
+bool writePicture(const std::filesystem::path& path, const std::string& bytes);
+
 /// One pixel with straight (not premultiplied) alpha.
 struct Pixel {
     std::uint8_t r, g, b, a;

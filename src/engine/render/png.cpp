@@ -1,11 +1,14 @@
 #include "engine/render/png.h"
 
 #include <libdeflate.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -56,6 +59,12 @@ Chunks readChunks(std::string_view rest) {
             chunks.designSize = content.substr(kDesignSizeKey.size());
         rest.remove_prefix(kFraming + length);
     }
+}
+
+std::string pngFile(const Image& image, const std::string& packed) {
+    return std::string(kSignature) +
+           chunk("IHDR", fourBytes(image.width()) + fourBytes(image.height()) + std::string(kRgba8)) +
+           chunk("IDAT", packed) + chunk("IEND", "");
 }
 
 void addRow(Byte* __restrict row, const Byte* __restrict above, size_t length) {
@@ -115,9 +124,65 @@ std::string encodePng(const Image& image) {
         libdeflate_alloc_compressor(kQuickest), libdeflate_free_compressor);
     std::string packed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
     packed.resize(libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), packed.data(), packed.size()));
-    return std::string(kSignature) +
-           chunk("IHDR", fourBytes(image.width()) + fourBytes(image.height()) + std::string(kRgba8)) +
-           chunk("IDAT", packed) + chunk("IEND", "");
+    return pngFile(image, packed);
+}
+
+// The quicker compressor above works only on a whole picture at once; zlib's can stop after any row and go on later.
+struct PngEncoder::Stream {
+    z_stream zip{};
+    Image image;
+    int nextRow = 0;
+    std::vector<Byte> row;
+    std::string packed;
+
+    void pack(const Byte* bytes, size_t size, int flush) {
+        constexpr size_t kStep = 1 << 16;
+        zip.next_in = const_cast<Byte*>(bytes);
+        zip.avail_in = static_cast<uInt>(size);
+        int result = Z_OK;
+        do {
+            const size_t used = packed.size();
+            packed.resize(used + kStep);
+            zip.next_out = reinterpret_cast<Bytef*>(packed.data() + used);
+            zip.avail_out = kStep;
+            result = deflate(&zip, flush);
+            packed.resize(used + kStep - zip.avail_out);
+        } while (zip.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    }
+};
+
+PngEncoder::PngEncoder(Image image) : stream_(std::make_unique<Stream>()) {
+    constexpr int kQuickest = 1;
+    stream_->image = std::move(image);
+    stream_->row.resize(stream_->image.width() * sizeof(Pixel) + 1, kUpFilter);
+    if (deflateInit(&stream_->zip, kQuickest) != Z_OK) throw std::runtime_error("cannot start a picture");
+}
+
+PngEncoder::~PngEncoder() {
+    deflateEnd(&stream_->zip);
+}
+
+void PngEncoder::encodeRows(int rows) {
+    Stream& stream = *stream_;
+    const Image& image = stream.image;
+    const size_t rowBytes = image.width() * sizeof(Pixel);
+    const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
+    for (const int end = std::min(stream.nextRow + std::max(rows, 0), image.height()); stream.nextRow < end;
+         ++stream.nextRow) {
+        const Byte* row = bytes + stream.nextRow * rowBytes;
+        if (stream.nextRow > 0) {
+            std::transform(row, row + rowBytes, row - rowBytes, &stream.row[1], std::minus<Byte>());
+        } else {
+            std::copy_n(row, rowBytes, &stream.row[1]);
+        }
+        stream.pack(stream.row.data(), stream.row.size(), Z_NO_FLUSH);
+    }
+}
+
+std::string PngEncoder::finish() {
+    encodeRows(stream_->image.height());
+    stream_->pack(nullptr, 0, Z_FINISH);
+    return pngFile(stream_->image, std::exchange(stream_->packed, {}));
 }
 
 }  // namespace engine

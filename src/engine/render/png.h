@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,23 @@ namespace engine {
 std::optional<Image> decodeBakedPng(std::string_view file);
 
 std::string encodePng(const Image& image);
+
+/// Encodes a PNG a band of rows at a time, so that a photo need not hold up the frame in which it is kept.
+class PngEncoder {
+public:
+    explicit PngEncoder(Image image);
+    PngEncoder(const PngEncoder&) = delete;
+    PngEncoder& operator=(const PngEncoder&) = delete;
+    ~PngEncoder();
+
+    /// Encodes up to that many more rows.
+    void encodeRows(int rows);
+    /// Encodes what is left and answers the whole file, which is then the encoder's no longer.
+    std::string finish();
+
+private:
+    struct Stream;
+    std::unique_ptr<Stream> stream_;
+};
 
 }  // namespace engine

@@ -13,16 +13,33 @@ void RenderTexture::onCreate() {
 }
 
 void RenderTexture::clear() {
+    encoder_.reset();
     renderer().drawInto(*sprite_->texture(), [] { renderer().clear({}); });
 }
 
 void RenderTexture::capture(Node& node) {
+    encoder_.reset();
     const Affine onScreen = node.parent() ? node.parent()->worldTransform() : Affine{};
     renderer().drawInto(*sprite_->texture(), [&] { node.render(renderer(), onScreen, {}); });
 }
 
 Image RenderTexture::readImage() const {
     return renderer().readBack(*sprite_->texture());
+}
+
+void RenderTexture::encodeAhead() {
+    // A band a frame keeps each frame's share small, and still has a large window's picture ready within half a second.
+    constexpr int kRowsAFrame = 48;
+    if (encoder_) {
+        encoder_->encodeRows(kRowsAFrame);
+    } else {
+        encoder_ = std::make_unique<PngEncoder>(readImage());
+    }
+}
+
+bool RenderTexture::printSaveToFile(const std::filesystem::path& path) {
+    if (!encoder_ || path.extension() == ".jpg" || path.extension() == ".jpeg") return readImage().save(path);
+    return writePicture(path, std::exchange(encoder_, nullptr)->finish());
 }
 
 }  // namespace engine

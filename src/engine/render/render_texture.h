@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/render/png.h"
 #include "engine/scene/sprite.h"
 
 namespace engine {
@@ -17,8 +18,11 @@ public:
     void capture(Node& node);
 
     Image readImage() const;
+    /// Gets a PNG of the picture ready bit by bit, one call a frame, so that saving it later has little left to do.
+    /// The first call reads the picture back, and each later one encodes a band of its rows.
+    void encodeAhead();
     /// Writes the picture with its alpha to exactly this path, encoded as its extension says. False if that fails.
-    bool printSaveToFile(const std::filesystem::path& path) const { return readImage().save(path); }
+    bool printSaveToFile(const std::filesystem::path& path);
 
     /// The child that shows the picture; its anchor decides which point lies on this node's origin.
     Sprite& sprite() const { return *sprite_; }
@@ -28,6 +32,8 @@ private:
 
     Size pictureSize_;
     Ref<Sprite> sprite_;
+    /// Of the picture as it is now; dropped whenever it changes.
+    std::unique_ptr<PngEncoder> encoder_;
 };
 
 }  // namespace engine
