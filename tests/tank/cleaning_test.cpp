@@ -53,11 +53,10 @@ TEST_F(Cleaning, ALaterCleaningSkipsTheNetAndPaysNinePearlsHoweverOftenTheyAreTa
     wait(4.6);
     ASSERT_THAT(nodes("guang"), SizeIs(1));
     EXPECT_FLOAT_EQ(node("guang").parent()->scaleX(), ScreenManager::getScreenSmallScale());
-    EXPECT_TRUE(isShown("click_head"));
+    EXPECT_THAT(nodes("click_head"), IsEmpty()) << "the tap's hand has gone, and the shell brings none";
 
     sounds();
     for (int taps = 0; taps < 3; ++taps) tap(windowSize().center());
-    EXPECT_FALSE(isShown("click_head"));
     wait(4.1);
     EXPECT_EQ(std::ranges::count(sounds(), "Dunmarrow/zhenzhuzengzhang.mp3"), 9);
     EXPECT_THAT(nodes("guang"), IsEmpty());
