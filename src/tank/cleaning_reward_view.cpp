@@ -1,6 +1,5 @@
 #include "tank/cleaning_reward_view.h"
 
-#include "kit/head_manager.h"
 #include "kit/pearls.h"
 
 namespace game {
@@ -13,10 +12,7 @@ constexpr int kDeferringPearl = 9;
 
 void KELVOQingLiJiangLiView::onRun() {
     Node& prize = addUI("ewq_csb/fushi_jiangli.csb");
-    prize.run(sequence(scaleTo(0.5f, prize.scaleX()), call([this] {
-                           ready_ = true;
-                           HeadManager::addClickHead(ui().at("hint"), HEAD_CENTER);
-                       })));
+    prize.run(sequence(scaleTo(0.5f, prize.scaleX()), call([this] { ready_ = true; })));
     prize.setScale(0);
     prize.at("guang").run(repeatForever(rotateBy(12, 360)));
 }
@@ -28,7 +24,6 @@ bool KELVOQingLiJiangLiView::onTouchBegan(const Touch&) {
 }
 
 void KELVOQingLiJiangLiView::payOut() {
-    HeadManager::removeClickHead();
     int count = 0;
     for (Node* pearl : ui().at("zhenzhu").children()) {
         pearl->run(sequence(delay(0.25f * static_cast<float>(pearl->tag() + 1)),
