@@ -20,5 +20,35 @@ TEST(FrameClock, ForgetsAStall) {
     EXPECT_EQ(clock.stepsAfter(0.001), 0);
 }
 
+using Touch = LeftButton::Touch;
+
+TEST(LeftButton, FollowsTheButtonWhileTheRecordIsRight) {
+    LeftButton left;
+    EXPECT_EQ(left.check(false, false), Touch::None);
+    EXPECT_EQ(left.pressed(), Touch::Began);
+    EXPECT_EQ(left.check(true, true), Touch::None);
+    EXPECT_EQ(left.released(), Touch::Ended);
+    // Held since before the focus came back, and never seen pressed: no touch of its own.
+    EXPECT_EQ(left.check(true, true), Touch::None);
+}
+
+TEST(LeftButton, TurnsThePressSdlDroppedIntoATouch) {
+    // Let go over another window: the record still says held while the pointer says not.
+    LeftButton dragged;
+    dragged.pressed();
+    dragged.cancelled();
+    EXPECT_EQ(dragged.check(true, false), Touch::None);
+    EXPECT_EQ(dragged.check(true, true), Touch::Began) << "the dropped press, seen as the finger moves";
+    EXPECT_EQ(dragged.check(true, true), Touch::None);
+    EXPECT_EQ(dragged.released(), Touch::Ended);
+    EXPECT_EQ(dragged.check(true, true), Touch::None) << "the release put the record right";
+
+    LeftButton tapped;
+    EXPECT_EQ(tapped.check(true, false), Touch::None);
+    EXPECT_EQ(tapped.released(), Touch::Tapped) << "a press and release with no motion between";
+    EXPECT_EQ(tapped.pressed(), Touch::Began);
+    EXPECT_EQ(tapped.released(), Touch::Ended);
+}
+
 }  // namespace
 }  // namespace engine
