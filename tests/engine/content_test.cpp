@@ -36,6 +36,23 @@ TEST_F(Content, TimelinesPlayWholeOrByClipAtAnySpeed) {
     EXPECT_NEAR(root.at("a").x(), 130, 0.01);
 }
 
+TEST_F(Content, OpacityAndColourReadBackExactlyWhateverSetThem) {
+    writeAsset("tinted.csb", R"({"frames": 30, "children": [
+        {"name": "still", "opacity": 254, "color": "#fe0102"},
+        {"name": "fading", "tracks": {"opacity": [[0, 0, "linear"], [30, 254]]}}]})");
+    Node& root = scene().add(loadLayout("tinted.csb"));
+    root.run(timeline("tinted.csb", {}));
+    Node& faded = scene().addNew<Node>();
+    faded.run(fadeTo(0.3f, 254));
+    step(17);
+    EXPECT_EQ(faded.opacity(), 255) << "a fade reaches its target only when it ends";
+    step(13);
+    EXPECT_EQ(root.at("still").opacity(), 254);
+    EXPECT_EQ(root.at("still").color(), (Color{254, 1, 2}));
+    EXPECT_EQ(root.at("fading").opacity(), 254);
+    EXPECT_EQ(faded.opacity(), 254);
+}
+
 TEST_F(Content, ALookupNamesTheLayoutAndThePath) {
     writeAsset("piece.csb", kLayout);
     const Ref<Node> root = loadLayout("piece.csb");

@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include "engine/ui/menu.h"
 #include "support/engine_test.h"
 
@@ -86,6 +88,61 @@ TEST_F(Touches, AClaimedTouchEndsEvenIfItsListenerIsDisabledAndASecondFingerIsIg
     input.touchBegan({});
     input.touchEnded({});
     EXPECT_EQ(log, "a-moved-ended");
+}
+
+TEST_F(Touches, TheLeftButtonIsTheFingerAndLosingTheFocusCancelsItsTouch) {
+    /// Notes where the touch began and how it ended.
+    class Recorder : public Node {
+    public:
+        explicit Recorder(std::string& log) : log_(log) { listenForTouches(); }
+        bool onTouchBegan(const Touch& touch) override {
+            log_ += "began at " + std::to_string(std::lround(touch.location.x)) + "," +
+                    std::to_string(std::lround(touch.location.y));
+            return true;
+        }
+        void onTouchEnded(const Touch&) override { log_ += ", ended"; }
+        void onTouchCancelled(const Touch&) override { log_ += ", cancelled"; }
+
+    private:
+        std::string& log_;
+    };
+    std::string log;
+    scene().addNew<Recorder>(log);
+
+    const auto push = [](SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); };
+    const auto button = [&](Uint32 type, Uint8 mouseButton, int x, int y) {
+        push(SDL_Event{.button = {.type = type, .button = mouseButton, .x = x, .y = y}});
+    };
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10);
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
+    push(SDL_Event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}});
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50);
+    push(SDL_Event{.type = SDL_QUIT});
+    playQueuedEvents();
+    EXPECT_EQ(log, "began at 100,250, cancelled");
+}
+
+TEST_F(Touches, AKeyReachesOnlyNodesStillInTheScene) {
+    /// Hears the back key, and may first take another node out of the scene.
+    class KeyListener : public Node {
+    public:
+        KeyListener(std::string& log, char letter) : log_(log), letter_(letter) {}
+        bool onKeyReleased(Key) override {
+            log_ += letter_;
+            if (Node* gone = removes.get()) gone->removeFromParent();
+            return false;
+        }
+        Weak<Node> removes;
+
+    private:
+        std::string& log_;
+        char letter_;
+    };
+    std::string log;
+    KeyListener& back = scene().addNew<KeyListener>(log, 'b');
+    scene().addNew<KeyListener>(log, 'f').removes = back;
+    director().input().keyReleased(Key::Back);
+    EXPECT_EQ(log, "f");
 }
 
 TEST_F(Touches, AMenuActivatesTheShownItemThatTheFingerLiftsFrom) {

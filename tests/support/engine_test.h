@@ -25,6 +25,8 @@ protected:
         while (frames-- > 0) director().step();
     }
     Image screenshot() { return engine_.screenshot(); }
+    /// Runs the real event loop over the events queued so far; the last of them should be a quit.
+    void playQueuedEvents() { engine_.run(); }
     Pixel drawnAt(Vec2 point) { return pixelAt(screenshot(), point); }
 
     void writeAsset(const std::string& name, const std::string& bytes) const {

@@ -56,8 +56,9 @@ Node* InputDispatcher::claimant() const {
 }
 
 void InputDispatcher::keyReleased(Key key) {
+    // A handler may take nodes behind it out of the scene; those have no say any more.
     for (Node* node : nodesFrontToBack()) {
-        if (node->onKeyReleased(key)) return;
+        if (node->isRunning() && node->onKeyReleased(key)) return;
     }
 }
 

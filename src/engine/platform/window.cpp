@@ -20,6 +20,12 @@ extern "C" const char* __lsan_default_suppressions() {
 extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
+// Watching the graphics driver's thread-local blocks, this compiler's sanitizer can note one with a nonsense address
+// and then crash on it in the leak check at exit, depending only on how the program happens to lie in memory. The
+// blocks stay reachable from the threads that own them without that watch.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace engine {
