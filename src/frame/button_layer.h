@@ -21,8 +21,9 @@ public:
     /// Has no picture; a new card flies to its place.
     const Node& achievementButton() const { return *achievementButton_; }
 
-    // While the fan is open, a tap that no button takes closes it and does nothing else.
-    bool onTouchBegan(const Touch&) override { return setOffButton_->isVisible(); }
+    /// While the fan is open, a tap that no button takes closes it and does nothing else.
+    bool isFanOpen() const { return setOffButton_->isVisible(); }
+    bool onTouchBegan(const Touch&) override { return isFanOpen(); }
     void onTouchEnded(const Touch&) override;
 
     void onSetOn();

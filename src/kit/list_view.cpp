@@ -1,5 +1,6 @@
 #include "kit/list_view.h"
 
+#include "frame/button_layer.h"
 #include "frame/layers.h"
 #include "kit/effect_manager.h"
 #include "services/records.h"
@@ -75,8 +76,9 @@ void ListView::tableCellTouched(TableView&, int index) {
 }
 
 bool ListView::onTouchBegan(const Touch& touch) {
-    // A list is asked ahead of the popup layer, even when it lies dimmed behind a level-up.
-    if (UiLayer::getInstance().find("level_up")) return false;
+    // A list is asked ahead of the popup layer and the global buttons, even when a level-up or the open fan lies over
+    // it; they take the tap instead.
+    if (UiLayer::getInstance().find("level_up") || ButtonLayer::getInstance().isFanOpen()) return false;
     if (!table_ || !table_->onTouchBegan(touch)) return false;
     touchPoint_ = touch.location;
     pressedIcon_ = iconAt(table_->touchedCell().value_or(-1));

@@ -64,13 +64,23 @@ TEST_F(IconList, ScrollsWithoutPickingAndMovesTheSignToThePick) {
     EXPECT_GE(node("quyu").worldBox().left, windowSize().width);
 }
 
-TEST_F(IconList, ATapOverTheListClosesTheLevelUpPopupAndPicksNothing) {
+TEST_F(IconList, ATapOverTheListClosesTheLevelUpPopupOrTheFanAndPicksNothing) {
     level::current()->level_up();
     wait(1.2);
     tap(icon(1));
     wait(0.6);
     EXPECT_THAT(nodes("level_up"), IsEmpty());
+
+    tap("mainbtn_set_on");
+    wait(0.5);
+    sounds();
+    tap(icon(1));
+    wait(0.5);
+    EXPECT_FALSE(isShown("mainbtn_home"));
     EXPECT_THAT(picked, IsEmpty());
+    EXPECT_THAT(sounds(), IsEmpty());
+    tap(icon(1));
+    EXPECT_THAT(picked, ElementsAre(1));
 }
 
 TEST_F(IconList, OnlyAVideoWatchedToTheEndOpensALockedIcon) {
