@@ -74,6 +74,9 @@ void ScreenManager::loadingCallBack() {
         if (currentScene_ != SCENE_LOGO && currentScene_ != SCENE_HOME && currentScene_ != SCENE_TROPHY) {
             UiLayer::getInstance().addNew<level>();
             SceneHooks::getInstance().startDirtClock();
+        } else {
+            // Reached without the curtain, as the trophy room is, a scene finds the last one's bar still there.
+            UiLayer::getInstance().removeChild("level");
         }
         showAds();
         MainLayer::getInstance().addUINode(SceneHooks::getInstance().createView(currentScene_));

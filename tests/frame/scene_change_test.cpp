@@ -4,6 +4,7 @@
 #include "frame/screen_manager.h"
 #include "services/level_bar.h"
 #include "services/reader_manager.h"
+#include "services/records.h"
 #include "services/sdk_manager.h"
 #include "support/play_test.h"
 
@@ -83,6 +84,16 @@ TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
         tap("mainbtn_next");
         EXPECT_EQ(scene(), next);
     }
+}
+
+TEST_F(Frame, TheTrophyRoomHasNoLevelBarEvenWhenATrophyInterruptsAScene) {
+    launchInto(SCENE_YUGANG);
+    ASSERT_NE(level::current(), nullptr);
+    TrophyManager::getInstance().openTrophy(1);
+    tap("mainbtn_next");
+    wait(4.1);
+    ASSERT_EQ(scene(), SCENE_TROPHY);
+    EXPECT_THAT(nodes("level"), IsEmpty());
 }
 
 TEST_F(Frame, TheBannerLiftsTheSceneOnlyWhileItIsBothWantedAndLoaded) {
