@@ -223,6 +223,37 @@ TEST_F(Frame, LayoutsStickToTheirEdgeOfAWideWindow) {
     }
 }
 
+TEST_F(Frame, OnlyAShownNodeIsHitAndAShadowGoesByTag) {
+    launchInto(SCENE_ADS_ONLY);
+    Node& holder = UiLayer::getInstance().addNew<Node>();
+    holder.setPosition({100, 100});
+    Node& target = holder.addNew<Node>();
+    target.setSize({50, 50});
+    const Vec2 inside{120, 120};
+    EXPECT_TRUE(BaseView::getIsClickNode(&target, inside));
+    EXPECT_FALSE(BaseView::getIsClickNode(&target, {160, 120}));
+    EXPECT_FALSE(BaseView::getIsClickNode(nullptr, inside));
+    const std::function<void(bool)> hiders[] = {[&](bool on) { target.setOpacity(on ? 0 : 255); },
+                                                [&](bool on) { target.setVisible(!on); },
+                                                [&](bool on) { holder.setVisible(!on); }};
+    for (const auto& hide : hiders) {
+        hide(true);
+        EXPECT_FALSE(BaseView::getIsClickNode(&target, inside));
+        EXPECT_FALSE(BaseView::getIsClickNodeCircle(&target, inside, 100));
+        hide(false);
+    }
+    EXPECT_TRUE(BaseView::getIsClickNodeCircle(&target, {100, 149.9f}, 100));
+    EXPECT_FALSE(BaseView::getIsClickNodeCircle(&target, {100, 150}, 100)) << "the edge is outside";
+
+    for (const int tag : {2, 1, 1}) {
+        Node& shadow = holder.addNew<Node>();
+        shadow.setName("yingzi");
+        shadow.setTag(tag);
+    }
+    target.setTag(1);
+    EXPECT_EQ(BaseView::getYingZi(target), holder.children().at(2));
+}
+
 TEST_F(Frame, APopupCanComeAndGoOnePartAtATime) {
     launchInto(SCENE_ADS_ONLY);
     const Ref<BaseView> popup = create<BaseView>();
