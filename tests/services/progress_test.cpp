@@ -1,4 +1,12 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <numeric>
+
 #include "engine/audio/audio.h"
+#include "engine/base/errors.h"
+#include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
 #include "services/data_manager.h"
@@ -6,7 +14,7 @@
 #include "services/local_manager.h"
 #include "services/records.h"
 #include "services/sound_manager.h"
-#include "support/play_test.h"
+#include "support/pond_play.h"
 
 namespace game {
 namespace {
@@ -57,6 +65,91 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
     EXPECT_TRUE(sound().getSoundFlag());
     EXPECT_TRUE(MapManager::getInstance().getMap(4).open);
     EXPECT_EQ(settings().getInt("language", 0), 2);
+}
+
+TEST_F(Progress, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string damaged[] = {R"({"__level": 7, "__exp": 0.)", "\x89PNG\r\n garbage"};
+    for (const std::string& bytes : damaged) {
+        writeSave(bytes);
+        inEarlierRun([this] {
+            launch();
+            waitForScene(SCENE_HOME);
+            EXPECT_EQ(gameData().getLevelKELVO(), 1);
+            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("progress.json: cannot be read")));
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(readFile(options.dataFolder / numbered("progress.json.unreadable-", i + 1)), damaged[i]);
+    }
+}
+
+/// What the player has earned: the level with the bar's fill, and the fish caught.
+struct Earned {
+    std::pair<int, float> level{1, 0};
+    int fish = 0;
+
+    static Earned inGame() {
+        const std::vector<int> counts = gameData().getYuCountKELVO();
+        return {{gameData().getLevelKELVO(), gameData().getExpKELVO()},
+                std::accumulate(counts.begin(), counts.end(), 0)};
+    }
+    static Earned inSave(const Settings& save) {
+        Earned earned{{save.getInt("__level", 1), save.getFloat("__exp", 0)}};
+        for (int species = 1; species <= kSpeciesCount; ++species)
+            earned.fish += save.getInt(numbered("yu_count", species), 0);
+        return earned;
+    }
+    bool isBeyond(const Earned& other) const { return level > other.level || fish > other.fish; }
+};
+
+TEST_F(Progress, AKillInTheMiddleOfPlayLosesNothingThatAnEarlierFrameEarned) {
+    Earned banked;
+    for (const int killAfterMilliseconds : {0, 90, 180}) {
+        int frames[2];
+        ASSERT_EQ(pipe(frames), 0);
+        std::fflush(nullptr);
+        const pid_t game = fork();
+        if (game == 0) {
+            close(frames[0]);
+            try {
+                // Each frame tells what it has earned once it has ended, and so saved.
+                launchInto(SCENE_XUANZE);
+                driver().aroundFrame = [&frames](const std::function<void()>& frame) {
+                    frame();
+                    const Earned earned = Earned::inGame();
+                    if (write(frames[1], &earned, sizeof earned) != sizeof earned) _exit(1);
+                };
+                enterPond(*this, 1);
+                for (;;) catchFish(*this);
+            } catch (...) {
+            }
+            _exit(1);
+        }
+        close(frames[1]);
+        const auto nextFrame = [&frames](Earned& earned) {
+            return read(frames[0], &earned, sizeof earned) == sizeof earned;
+        };
+        Earned acknowledged;
+        bool playing = nextFrame(acknowledged);
+        while (playing && !acknowledged.isBeyond(banked)) playing = nextFrame(acknowledged);
+        usleep(killAfterMilliseconds * 1000);
+        kill(game, SIGKILL);
+        waitpid(game, nullptr, 0);
+        while (nextFrame(acknowledged)) continue;
+        close(frames[0]);
+        ASSERT_TRUE(playing) << "the game stopped by itself";
+
+        const Earned saved = Earned::inSave(Settings(options.dataFolder / "progress.json"));
+        EXPECT_GE(saved.level, acknowledged.level);
+        EXPECT_GE(saved.fish, acknowledged.fish);
+        banked = acknowledged;
+    }
+    launch();
+    waitForScene(SCENE_HOME);
+    EXPECT_GE(Earned::inGame().level, banked.level);
+    EXPECT_GE(Earned::inGame().fish, banked.fish);
+    for (const auto& file : std::filesystem::directory_iterator(options.dataFolder))
+        EXPECT_THAT(file.path().filename().string(), Not(HasSubstr("unreadable")));
 }
 
 TEST_F(Sound, OneThrottleServesAllFilesAndLoopsStopOldestFirst) {
