@@ -9,7 +9,10 @@
 #include "engine/storage/files.h"
 #include "engine/storage/settings.h"
 #include "engine/ui/label.h"
+#include "frame/layers.h"
 #include "services/data_manager.h"
+#include "services/language_manager.h"
+#include "services/language_views.h"
 #include "services/level_bar.h"
 #include "services/local_manager.h"
 #include "services/records.h"
@@ -80,6 +83,23 @@ TEST_F(Progress, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
     }
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(readFile(options.dataFolder / numbered("progress.json.unreadable-", i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Progress, ALanguageThatTheGameDoesNotSpeakGivesWayToThePhones) {
+    for (const char* language : {"-1", "14", "99"}) {
+        writeSave(std::string(R"({"language": )") + language + "}");
+        inEarlierRun([this] {
+            launch();
+            waitForScene(SCENE_HOME);
+            EXPECT_EQ(LanguageManager::getInstance().getCurrentLanguage(), LANGUAGE_ENGLISH);
+            const std::vector<Node*> bubble = node("paopao").children();
+            const auto shown = std::ranges::find_if(bubble, &Node::isShown);
+            ASSERT_NE(shown, bubble.end());
+            tap(**shown);
+            const auto isChoice = [](const Node* popup) { return dynamic_cast<const LanguageView*>(popup); };
+            EXPECT_TRUE(std::ranges::any_of(UiLayer::getInstance().children(), isChoice));
+        });
     }
 }
 
