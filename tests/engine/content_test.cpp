@@ -62,6 +62,8 @@ TEST_F(Content, ALookupNamesTheLayoutAndThePath) {
 }
 
 TEST_F(Content, ArmaturePartsFollowTheirBonesWithTrueBoxes) {
+    // A pair put off is not read until an armature is asked for: here its files do not exist yet.
+    skeletons().loadLater("ske.json", "tex.json");
     plainPicture("parts.png", 40, kRed);
     writeAsset(
         "tex.json",
@@ -70,8 +72,6 @@ TEST_F(Content, ArmaturePartsFollowTheirBonesWithTrueBoxes) {
         {"name": "lower", "parent": "upper", "pivot": [40, 0], "anchor": [0, 0.5]},
         {"name": "upper", "pivot": [0, 0], "anchor": [0, 0.5]}],
         "animations": {"drop": {"frames": 10, "tracks": {"upper": {"rotation": [[0, 0, "linear"], [10, 90]]}}}}})");
-    skeletons().loadSkeleton("ske.json");
-    skeletons().loadAtlas("tex.json");
     Armature& once = scene().add(skeletons().buildArmature("arm"));
     Armature& looping = scene().add(skeletons().buildArmature("arm"));
     once.play("drop", 1);

@@ -85,7 +85,15 @@ void SkeletonFactory::loadAtlas(const std::string& path) {
     readJsonAsset(path, [this](const Json& json) { atlases_.try_emplace(json.at("name"), Atlas(json)); });
 }
 
-Ref<Armature> SkeletonFactory::buildArmature(const std::string& name) const {
+void SkeletonFactory::loadLater(const std::string& skeletonPath, const std::string& atlasPath) {
+    later_.emplace_back(skeletonPath, atlasPath);
+}
+
+Ref<Armature> SkeletonFactory::buildArmature(const std::string& name) {
+    for (const auto& [skeletonPath, atlasPath] : std::exchange(later_, {})) {
+        loadSkeleton(skeletonPath);
+        loadAtlas(atlasPath);
+    }
     const auto skeleton = skeletons_.find(name);
     const auto atlas = skeleton == skeletons_.end() ? atlases_.end() : atlases_.find(skeleton->second->atlas);
     if (atlas == atlases_.end()) {

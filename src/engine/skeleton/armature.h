@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/render/atlas.h"
 #include "engine/scene/sprite.h"
 #include "engine/skeleton/skeleton_data.h"
@@ -39,11 +42,14 @@ class SkeletonFactory {
 public:
     void loadSkeleton(const std::string& path);
     void loadAtlas(const std::string& path);
+    /// Reads the pair when the first armature is asked for: a hundred of them would hold up the first picture.
+    void loadLater(const std::string& skeletonPath, const std::string& atlasPath);
 
     /// Null, after a report, for a name that no loaded skeleton has.
-    Ref<Armature> buildArmature(const std::string& name) const;
+    Ref<Armature> buildArmature(const std::string& name);
 
 private:
+    std::vector<std::pair<std::string, std::string>> later_;
     std::map<std::string, Ref<const SkeletonData>> skeletons_;
     std::map<std::string, Atlas> atlases_;
 };
