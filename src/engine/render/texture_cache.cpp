@@ -5,8 +5,9 @@ namespace engine {
 Ref<Texture> TextureCache::get(const std::string& path) {
     if (const auto known = loaded_.find(path); known != loaded_.end()) return known->second;
 
-    // A child who tries on every hair style would otherwise keep them all in memory.
-    constexpr size_t kMostUnusedBytes = 8 << 20;
+    // A child who tries on every hair style would otherwise keep them all in memory; a few megabytes spare a reload
+    // when she goes back to the last one or two.
+    constexpr size_t kMostUnusedBytes = 4 << 20;
     if (unusedBytes() > kMostUnusedBytes) purge();
     const std::optional<Image> image = Image::load(path);
     return loaded_[path] = image ? Texture::trimmedFrom(*image) : nullptr;
