@@ -61,9 +61,12 @@ bool writePicture(const std::filesystem::path& path, const std::string& bytes) {
     return false;
 }
 
+bool isJpegPath(const std::filesystem::path& path) {
+    return path.extension() == ".jpg" || path.extension() == ".jpeg";
+}
+
 bool Image::save(const std::filesystem::path& path) const {
-    const bool jpeg = path.extension() == ".jpg" || path.extension() == ".jpeg";
-    return writePicture(path, jpeg ? encodeJpeg(*this) : encodePng(*this));
+    return writePicture(path, isJpegPath(path) ? encodeJpeg(*this) : encodePng(*this));
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@ namespace engine {
 
 /// Writes an encoded picture to exactly this path. Reports a failure and answers false.
 bool writePicture(const std::filesystem::path& path, const std::string& bytes);
+/// Whether a picture written to the path is a JPEG, as ".jpg" or ".jpeg" says; otherwise it is a PNG.
+bool isJpegPath(const std::filesystem::path& path);
 
 /// One pixel with straight (not premultiplied) alpha.
 struct Pixel {

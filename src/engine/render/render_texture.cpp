@@ -38,7 +38,7 @@ void RenderTexture::encodeAhead() {
 }
 
 bool RenderTexture::printSaveToFile(const std::filesystem::path& path) {
-    if (!encoder_ || path.extension() == ".jpg" || path.extension() == ".jpeg") return readImage().save(path);
+    if (!encoder_ || isJpegPath(path)) return readImage().save(path);
     return writePicture(path, std::exchange(encoder_, nullptr)->finish());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/base/utf8.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -14,17 +15,6 @@ struct Label::Font {
     /// The length in bytes of its longest glyph's text.
     size_t longest = 0;
 };
-
-namespace {
-
-/// The length in bytes of the character that the text begins with.
-size_t firstCharacterLength(std::string_view text) {
-    size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80) ++length;
-    return length;
-}
-
-}  // namespace
 
 /// A font may draw a cluster or a whole word as one glyph, for the scripts whose letters join or stack, so the longest
 /// glyph that the text begins with wins. A character the font lacks shows as "?".
