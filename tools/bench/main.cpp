@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "bench/scenarios.h"
 
@@ -71,7 +73,7 @@ void printBasics() {
     printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
 }
 
-void printScenes(Size window) {
+void printScenes(Size window, const std::vector<std::string>& only) {
     // The machine may be busy with other work, which slows the reference as much as the game; so each scene is set
     // beside the bare loops measured just before and just after it.
     Figures before = inFreshProcess([window] { return bareLoop(window); });
@@ -82,6 +84,7 @@ void printScenes(Size window) {
         "|---|---|---|---|---|---|---|---|\n"
         "| *target* | 100 ms | 1 ms | 16.7 ms | | | 1.5 x | 120 MiB, title 60 |");
     for (const auto& scene : kScenes) {
+        if (!only.empty() && std::ranges::find(only, scene.second) == only.end()) continue;
         const Figures figures = inFreshProcess([&] { return heaviestMoment(scene.first, window); });
         const Figures after = inFreshProcess([window] { return bareLoop(window); });
         const double bare = (before[0] + after[0]) / 2;
@@ -96,22 +99,24 @@ void printScenes(Size window) {
 }  // namespace game
 
 int main(int argc, char** argv) try {
-    const std::string only = argc > 1 ? argv[1] : "";
-    constexpr const char* kUsage = "usage: velmoranth-bench [basics | scenes]";
-    if (only == "--help") {
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
+    constexpr const char* kUsage = "usage: velmoranth-bench [basics | scenes [SCENE ...]]";
+    if (mode == "--help") {
         std::puts(kUsage);
         return 0;
     }
     // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    if (only == "first-picture") {
+    if (mode == "first-picture") {
         game::showFirstPicture();
         return 0;
     }
-    if (!only.empty() && only != "basics" && only != "scenes") throw std::runtime_error(kUsage);
-    if (only != "scenes") game::printBasics();
-    if (only != "basics") {
-        for (const engine::Size window : {game::kDesignSize, {1920, 1080}}) game::printScenes(window);
+    if ((!mode.empty() && mode != "basics" && mode != "scenes") || (mode != "scenes" && !scenes.empty()))
+        throw std::runtime_error(kUsage);
+    if (mode != "scenes") game::printBasics();
+    if (mode != "basics") {
+        for (const engine::Size window : {game::kDesignSize, {1920, 1080}}) game::printScenes(window, scenes);
     }
     return 0;
 } catch (const std::exception& error) {
