@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
+#include "engine/storage/settings.h"
 
 namespace engine {
 
@@ -132,6 +133,7 @@ void FrameLoop::setInBackground(bool inBackground) {
         left_.cancelled();
         director().input().touchCancelled();
         application_.onBackground();
+        settings().keepSafe();
     } else {
         application_.onForeground();
     }

@@ -21,13 +21,20 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeToDisk(const fs::path& path, const std::string& bytes) {
+std::error_code writeFile(const fs::path& path, const std::string& bytes) {
     std::FILE* file = std::fopen(path.c_str(), "we");
     if (!file) return lastError();
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0 &&
-                         fsync(fileno(file)) == 0;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
     const std::error_code error = written ? std::error_code() : lastError();
     return std::fclose(file) == 0 || error ? error : lastError();
+}
+
+/// Waits until the disk holds what the system has been given for the file or folder.
+void syncToDisk(const fs::path& path, int flags) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 }  // namespace
@@ -45,7 +52,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_un
 }
 
 Settings::~Settings() {
-    if (changed_) write();
+    keepSafe();
 }
 
 bool Settings::setUnreadableFileAside() {
@@ -104,6 +111,15 @@ void Settings::saveChanges() {
     framesUntilRetry_ = kFramesBetweenRetries;
 }
 
+void Settings::keepSafe() {
+    if (changed_) changed_ = !write();
+    if (!unsynced_) return;
+    syncToDisk(file_, 0);
+    // The folder holds which file the name stands for.
+    syncToDisk(file_.parent_path(), O_DIRECTORY);
+    unsynced_ = false;
+}
+
 bool Settings::write() {
     if (unreadableFileInPlace_ && !setUnreadableFileAside()) return false;
     unreadableFileInPlace_ = false;
@@ -111,8 +127,9 @@ bool Settings::write() {
     const fs::path temporary = file_.string() + ".new";
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    if (!error) error = writeToDisk(temporary, values_->dump(1) + "\n");
+    if (!error) error = writeFile(temporary, values_->dump(1) + "\n");
     if (!error) fs::rename(temporary, file_, error);
+    unsynced_ = unsynced_ || !error;
     if (error) reportError(file_.string() + ": cannot be saved: " + error.message());
     return !error;
 }

@@ -24,9 +24,12 @@ public:
     void setInt(const std::string& key, int value);
     void setFloat(const std::string& key, float value);
 
-    /// Called at the end of every frame. The file is replaced in one step, so it is always wholly old or wholly new.
-    /// A write that fails is reported, and tried again about once a second and at exit.
+    /// Called at the end of every frame. The file is replaced in one step, so it is always wholly old or wholly new,
+    /// whenever the game is killed. A write that fails is reported, and tried again about once a second and at exit.
     void saveChanges();
+    /// Saves what has changed, and waits until the disk holds the file, so that it outlives a loss of power too. That
+    /// can take long enough to spoil a frame, so it is left until the game goes into the background, or ends.
+    void keepSafe();
 
 private:
     void set(const std::string& key, const Json& value);
@@ -37,6 +40,8 @@ private:
     std::unique_ptr<Json> values_;
     bool changed_ = false;
     bool unreadableFileInPlace_ = false;
+    /// Written since the disk was last waited for.
+    bool unsynced_ = false;
     int framesUntilRetry_ = 0;
 };
 
