@@ -1,5 +1,7 @@
 #include "engine/scene/director.h"
 
+#include <malloc.h>
+
 #include "engine/audio/audio.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -41,6 +43,9 @@ void Director::draw() {
 void Director::purgeCaches() {
     textures().purge();
     audio().purge();
+    // The heap keeps what it has once held (see the engine's start), which costs the next scene nothing; but what the
+    // last one left in pieces would pile up over many scene changes, so it goes back to the system here.
+    malloc_trim(0);
 }
 
 }  // namespace engine
