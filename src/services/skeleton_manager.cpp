@@ -5,7 +5,7 @@ namespace {
 
 void load(const std::string& name) {
     const std::string stem = "ewq_changjing/dragon_bones/" + name + "/" + name;
-    skeletons().loadLater(stem + "_ske.json", stem + "_tex.json");
+    skeletons().loadLater(stem + "_ske.json", stem + "_tex.json", name + "_armature");
 }
 
 }  // namespace

@@ -62,8 +62,10 @@ TEST_F(Content, ALookupNamesTheLayoutAndThePath) {
 }
 
 TEST_F(Content, ArmaturePartsFollowTheirBonesWithTrueBoxes) {
-    // A pair put off is not read until an armature is asked for: here its files do not exist yet.
-    skeletons().loadLater("ske.json", "tex.json");
+    // A pair put off is not read until its armature is asked for: here its files do not exist yet. One expected to
+    // hold another armature is not read at all.
+    skeletons().loadLater("ske.json", "tex.json", "arm");
+    skeletons().loadLater("other_ske.json", "other_tex.json", "other");
     plainPicture("parts.png", 40, kRed);
     writeAsset(
         "tex.json",
@@ -80,6 +82,7 @@ TEST_F(Content, ArmaturePartsFollowTheirBonesWithTrueBoxes) {
     EXPECT_THAT(once.at("lower").boundingBox().center(), IsNear({0, -50}));
     EXPECT_NEAR(once.at("lower").boundingBox().size().height, 20, 0.01);
     EXPECT_NEAR(looping.at("upper").rotation(), 45, 0.1);
+    EXPECT_THAT(takeErrors(), testing::IsEmpty());
 }
 
 TEST_F(Content, ALabelIsAsWideAsItsGlyphs) {

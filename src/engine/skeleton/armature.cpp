@@ -1,5 +1,7 @@
 #include "engine/skeleton/armature.h"
 
+#include <algorithm>
+
 #include "engine/base/errors.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/documents.h"
@@ -85,15 +87,24 @@ void SkeletonFactory::loadAtlas(const std::string& path) {
     readJsonAsset(path, [this](const Json& json) { atlases_.try_emplace(json.at("name"), Atlas(json)); });
 }
 
-void SkeletonFactory::loadLater(const std::string& skeletonPath, const std::string& atlasPath) {
-    later_.emplace_back(skeletonPath, atlasPath);
+void SkeletonFactory::loadLater(const std::string& skeletonPath, const std::string& atlasPath,
+                                const std::string& armature) {
+    later_.push_back({skeletonPath, atlasPath, armature});
 }
 
 Ref<Armature> SkeletonFactory::buildArmature(const std::string& name) {
-    for (const auto& [skeletonPath, atlasPath] : std::exchange(later_, {})) {
-        loadSkeleton(skeletonPath);
-        loadAtlas(atlasPath);
+    const auto read = [this](const Later& pair) {
+        loadSkeleton(pair.skeletonPath);
+        loadAtlas(pair.atlasPath);
+    };
+    if (!skeletons_.contains(name)) {
+        if (const auto expected = std::ranges::find(later_, name, &Later::armature); expected != later_.end()) {
+            read(*expected);
+            later_.erase(expected);
+        }
     }
+    if (!skeletons_.contains(name)) std::ranges::for_each(std::exchange(later_, {}), read);
+
     const auto skeleton = skeletons_.find(name);
     const auto atlas = skeleton == skeletons_.end() ? atlases_.end() : atlases_.find(skeleton->second->atlas);
     if (atlas == atlases_.end()) {

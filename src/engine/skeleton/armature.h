@@ -42,14 +42,22 @@ class SkeletonFactory {
 public:
     void loadSkeleton(const std::string& path);
     void loadAtlas(const std::string& path);
-    /// Reads the pair when the first armature is asked for: a hundred of them would hold up the first picture.
-    void loadLater(const std::string& skeletonPath, const std::string& atlasPath);
+    /// Reads the pair only when it is needed: a hundred of them would hold up the first picture, and any scene that is
+    /// built first. With the name of the armature that the skeleton is expected to hold, that is when that armature is
+    /// first asked for; without, or if no pair is expected to hold the one asked for, when any is.
+    void loadLater(const std::string& skeletonPath, const std::string& atlasPath, const std::string& armature = "");
 
     /// Null, after a report, for a name that no loaded skeleton has.
     Ref<Armature> buildArmature(const std::string& name);
 
 private:
-    std::vector<std::pair<std::string, std::string>> later_;
+    struct Later {
+        std::string skeletonPath;
+        std::string atlasPath;
+        std::string armature;
+    };
+
+    std::vector<Later> later_;
     std::map<std::string, Ref<const SkeletonData>> skeletons_;
     std::map<std::string, Atlas> atlases_;
 };
