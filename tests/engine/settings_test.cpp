@@ -57,6 +57,15 @@ TEST_F(Store, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
     fs::remove(temporary);
     for (int frame = 0; frame < 60; ++frame) store.saveChanges();
     EXPECT_EQ(Settings(file).getInt("level", 0), 2);
+
+    // Going into the background does not wait for the next try.
+    fs::create_symlink("/dev/full", temporary);
+    store.setInt("level", 3);
+    store.saveChanges();
+    EXPECT_EQ(Settings(file).getInt("level", 0), 2);
+    fs::remove(temporary);
+    store.keepSafe();
+    EXPECT_EQ(Settings(file).getInt("level", 0), 3);
 }
 
 TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {
