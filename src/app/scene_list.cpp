@@ -1,5 +1,6 @@
 #include "app/scene_list.h"
 
+#include "engine/render/texture_cache.h"
 #include "frame/loading_view.h"
 #include "frame/scenes.h"
 #include "makeover/dress_up_view.h"
@@ -22,6 +23,7 @@ namespace game {
 namespace {
 
 Ref<BaseView> createView(CURRENTSCENE scene) {
+    textures().setLargestZoom(scene == SCENE_WEISHI ? KELVOWeiShiView::kTankZoom : 1);
     switch (scene) {
         case SCENE_LOGO:
             return create<LogoView>();

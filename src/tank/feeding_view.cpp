@@ -55,7 +55,7 @@ bool KELVOWeiShiAnNiuView::onTouchBegan(const Touch& touch) {
 
 void KELVOWeiShiView::onRun() {
     addTank();
-    ui().at("gang").setScale(2);
+    ui().at("gang").setScale(kTankZoom);
     foodTray_ = addNew<KELVOWeiShiToolView>();
     feedButton_ = addNew<KELVOWeiShiAnNiuView>(*foodTray_);
     foodTray_->setVisible(false);

@@ -38,6 +38,9 @@ private:
 /// for its meal in pearls.
 class KELVOWeiShiView : public SaveFaceView {
 public:
+    /// The tank is shown this many times larger here than in the other tank scenes.
+    static constexpr float kTankZoom = 2;
+
     bool onTouchBegan(const Touch& touch) override;
 
 private:

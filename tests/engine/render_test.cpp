@@ -1,3 +1,7 @@
+#include <SDL.h>
+#include <zlib.h>
+
+#include "engine/render/png.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
@@ -11,6 +15,24 @@ namespace {
 
 class Drawing : public EngineTest {
 protected:
+    /// Writes a picture as the baker does, with its size in design units, and answers its name.
+    std::string bakedPicture(const std::string& name, const Image& image) const {
+        std::string file = encodePng(image);
+        const std::string body = "tEXtDesignSize" + std::string(1, '\0') + std::to_string(image.size().width) + " " +
+                                 std::to_string(image.size().height);
+        std::string length(4, '\0');
+        std::string crc(4, '\0');
+        const auto crcValue = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        for (int i = 0; i < 4; ++i) {
+            length[i] = static_cast<char>((body.size() - 4) >> (24 - 8 * i) & 0xff);
+            crc[i] = static_cast<char>(crcValue >> (24 - 8 * i) & 0xff);
+        }
+        // After the signature and the header.
+        file.insert(8 + 25, length + body + crc);
+        std::ofstream(folder.path() / name, std::ios::binary) << file;
+        return name;
+    }
+
     Sprite& addSquare(Node& parent, Pixel color, Vec2 position, int zOrder = 0) {
         Sprite& square =
             parent.add(create<Sprite>(plainPicture(std::to_string(++pictures_) + ".png", 100, color)), zOrder);
@@ -67,6 +89,72 @@ TEST_F(Drawing, APictureWithClearMarginsKeepsItsSizeAndItsPlace) {
     EXPECT_EQ(drawnAt({70, 89}), kRed);
     EXPECT_EQ(drawnAt({69, 89}), kBlack);
     EXPECT_EQ(drawnAt({70, 90}), kBlack);
+}
+
+/// Two pixels to a design unit, in stripes of two colours a pixel wide with a soft edge, on an odd number of pixels in
+/// a clear margin.
+Image densePicture() {
+    Image image(80, 60, {40, 30}, std::vector<Pixel>(80 * 60));
+    for (int row = 9; row < 50; ++row) {
+        for (int x = 13; x < 64; ++x)
+            image.at(x, row) = x % 2 == 0 ? Pixel{200, 40, 0, 255}
+                                          : Pixel{0, 90, 250, row < 12 ? std::uint8_t{100} : std::uint8_t{255}};
+    }
+    return image;
+}
+
+TEST_F(Drawing, APictureTwiceAsDenseAsTheWindowShowsIsKeptAtHalfSizeAndLooksTheSame) {
+    const Image image = densePicture();
+    const Ref<Texture> whole = Texture::trimmedFrom(image);
+    const Ref<Texture> halved = Texture::trimmedFrom(image, 1);
+    EXPECT_FALSE(whole->isHalved());
+    ASSERT_TRUE(halved->isHalved());
+    EXPECT_FALSE(Texture::trimmedFrom(image, 1.01f)->isHalved());
+    EXPECT_EQ(halved->size(), whole->size());
+    EXPECT_LT(halved->bytes() * 3, whole->bytes());
+    EXPECT_FLOAT_EQ(halved->density(), 1);
+
+    // Drawn where a design unit covers a pixel, both look the same, each pixel the mean of four.
+    auto& sprite = scene().addNew<Sprite>(whole);
+    sprite.setPosition({100, 100});
+    const Image wanted = screenshot();
+    sprite.setTexture(halved);
+    const Image got = screenshot();
+    int painted = 0;
+    for (size_t i = 0; i < wanted.pixels().size(); ++i) {
+        ASSERT_THAT(got.pixels()[i], IsColor(wanted.pixels()[i].r, wanted.pixels()[i].g, wanted.pixels()[i].b, 255))
+            << i;
+        painted += wanted.pixels()[i] != kBlack;
+    }
+    EXPECT_GT(painted, 20 * 20);
+    EXPECT_THAT(pixelAt(got, {100, 100}), IsColor(100, 65, 125, 255));
+}
+
+TEST_F(Drawing, APictureIsLoadedFinelyEnoughForAZoomedSceneAndAGrownWindow) {
+    const std::string name = bakedPicture("dense.png", densePicture());
+    const Ref<Texture> first = textures().get(name);
+    ASSERT_TRUE(first && first->isHalved());
+
+    textures().setLargestZoom(2);
+    const Ref<Texture> zoomed = textures().get(name);
+    EXPECT_NE(zoomed, first);
+    EXPECT_FALSE(zoomed->isHalved());
+    textures().setLargestZoom(1);
+    EXPECT_EQ(textures().get(name), zoomed);
+
+    // Loaded while the window was smaller, and loaded again where it is once the window has grown past it.
+    SDL_Window* window = SDL_RenderGetWindow(renderer().device().get());
+    textures().refit();
+    SDL_SetWindowSize(window, 200, 150);
+    textures().refit();
+    const Ref<Texture> small = textures().get(bakedPicture("other.png", densePicture()));
+    ASSERT_TRUE(small->isHalved());
+    SDL_SetWindowSize(window, 800, 600);
+    textures().refit();
+    EXPECT_FALSE(small->isHalved());
+    EXPECT_FLOAT_EQ(small->density(), 2);
+    EXPECT_EQ(textures().get("other.png"), small);
+    SDL_SetWindowSize(window, 400, 300);
 }
 
 TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent) {

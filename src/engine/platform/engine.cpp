@@ -69,6 +69,7 @@ void Engine::run() {
 }
 
 void Engine::present() {
+    textures().refit();
     parts_->renderer.drawFrame([this] { parts_->director.draw(); });
     parts_->renderer.present();
 }

@@ -54,12 +54,20 @@ Renderer::Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay) : ga
     SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
 }
 
-void Renderer::drawFrame(const std::function<void()>& draw) {
+Size Renderer::screenSize() const {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(device_.get(), &width, &height);
-    const Size screen{static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
-    use({nullptr, letterbox(gameSize_, screen), Rect::from({}, gameSize_)});
+    return {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+}
+
+float Renderer::largestPixelsPerUnit() const {
+    const Size screen = screenSize();
+    return std::max(screen.width / gameSize_.width, screen.height / gameSize_.height);
+}
+
+void Renderer::drawFrame(const std::function<void()>& draw) {
+    use({nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)});
     clear({0, 0, 0, 255});
     draw();
     flush();

@@ -45,6 +45,10 @@ public:
     /// Runs `draw` with everything outside the box, in window points, cut away.
     void drawClipped(const Rect& box, const std::function<void()>& draw);
 
+    /// How many of the window's pixels a design unit covers along the side that the window stretches most, as a
+    /// background that must fill the window is drawn.
+    float largestPixelsPerUnit() const;
+
     const std::shared_ptr<SDL_Renderer>& device() const { return device_; }
 
 private:
@@ -69,6 +73,7 @@ private:
         Rect clip;
     };
 
+    Size screenSize() const;
     void use(const Target& target);
     void spareHiddenBackground();
     void flush();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <span>
@@ -29,6 +30,45 @@ bool premultiply(std::span<std::uint32_t> pixels) {
         pixel = alpha << 24 | (scaled(pixel >> 8) & 0xff) << 8 | scaled(pixel);
     }
     return false;
+}
+
+/// In place, each pixel of the first half of the rows the mean of four of `pixels`, which are premultiplied and
+/// `width` wide; the width and the number of rows are even.
+void halve(std::span<std::uint32_t> pixels, int width) {
+    const auto rows = static_cast<int>(pixels.size()) / width;
+    std::uint32_t* out = pixels.data();
+    for (int row = 0; row < rows; row += 2) {
+        const std::uint32_t* upper = &pixels[static_cast<size_t>(row) * width];
+        const std::uint32_t* lower = upper + width;
+        for (int x = 0; x < width; x += 2) {
+            // Two channels at a time: the sum of four bytes fits in the eight bits between them. Every pixel read
+            // lies at or beyond the one written.
+            const auto mean = [&](int shift) {
+                const auto pair = [shift](std::uint32_t pixel) { return pixel >> shift & 0xff00ff; };
+                const std::uint32_t sum =
+                    pair(upper[x]) + pair(upper[x + 1]) + pair(lower[x]) + pair(lower[x + 1]) + 0x20002;
+                return (sum >> 2 & 0xff00ff) << shift;
+            };
+            *out++ = mean(0) | mean(8);
+        }
+    }
+}
+
+/// Grows the box by a pixel of the picture along each side of odd length, where there is one; answers whether both
+/// sides are now even.
+bool makeEven(PixelRect& box, int width, int height) {
+    const auto grow = [](int& start, int& length, int whole) {
+        if (length % 2 == 0) return true;
+        if (start + length < whole) {
+            ++length;
+        } else if (start > 0) {
+            --start;
+            ++length;
+        }
+        return length % 2 == 0;
+    };
+    const bool across = grow(box.x, box.width, width);
+    return grow(box.y, box.height, height) && across;
 }
 
 /// The box around all that is not clear, with one clear pixel to spare so that edges stay soft.
@@ -64,6 +104,7 @@ Texture::Texture(Size size, const Rect& storedArea, int width, int height, int a
     }
     SDL_SetTextureScaleMode(handle_, SDL_ScaleModeLinear);
     storedArea_ = storedArea;
+    pixelWidth_ = width;
     bytes_ = sizeof(Pixel) * width * height;
 }
 
@@ -79,8 +120,13 @@ Ref<Texture> Texture::fromImage(const Image& image) {
     return texture;
 }
 
-Ref<Texture> Texture::trimmedFrom(const Image& image) {
-    const PixelRect kept = paintedArea(image);
+Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
+    PixelRect kept = paintedArea(image);
+    const float density = static_cast<float>(image.width()) / image.size().width;
+    // A small picture costs too little to sample to be worth it.
+    constexpr int kLeastHalvedSide = 16;
+    const bool halved = density >= 2 * shownDensity && std::min(kept.width, kept.height) >= kLeastHalvedSide &&
+                        makeEven(kept, image.width(), image.height());
     const auto across = [&](int x) {
         return image.size().width * static_cast<float>(x) / static_cast<float>(image.width());
     };
@@ -88,8 +134,11 @@ Ref<Texture> Texture::trimmedFrom(const Image& image) {
         return image.size().height * static_cast<float>(image.height() - row) / static_cast<float>(image.height());
     };
     const Rect area{across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)};
-    Ref<Texture> texture(new Texture(image.size(), area, kept.width, kept.height, SDL_TEXTUREACCESS_STATIC));
-    texture->opaque_ = texture->upload(image, kept, 0, 0);
+    const int divisor = halved ? 2 : 1;
+    Ref<Texture> texture(
+        new Texture(image.size(), area, kept.width / divisor, kept.height / divisor, SDL_TEXTUREACCESS_STATIC));
+    texture->halved_ = halved && texture->handle_;
+    texture->opaque_ = texture->upload(image, kept, 0, 0, halved);
     return texture;
 }
 
@@ -98,14 +147,31 @@ Ref<Texture> Texture::target(int width, int height) {
     return Ref<Texture>(new Texture(size, Rect::from({}, size), width, height, SDL_TEXTUREACCESS_TARGET));
 }
 
+float Texture::density() const {
+    const float width = storedArea_.size().width;
+    return width > 0 ? static_cast<float>(pixelWidth_) / width : 0;
+}
+
+void Texture::swapPictures(Texture& other) {
+    std::swap(device_, other.device_);
+    std::swap(handle_, other.handle_);
+    std::swap(size_, other.size_);
+    std::swap(storedArea_, other.storedArea_);
+    std::swap(bytes_, other.bytes_);
+    std::swap(pixelWidth_, other.pixelWidth_);
+    std::swap(opaque_, other.opaque_);
+    std::swap(halved_, other.halved_);
+}
+
 void Texture::update(const Image& image, const PixelRect& changed) {
     upload(image, changed, changed.x, changed.y);
 }
 
-bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) {
+bool Texture::upload(const Image& image, const PixelRect& source, int x, int y, bool halved) {
     if (!handle_ || source.width <= 0 || source.height <= 0) return false;
 
-    // In bands, so that a large picture is never held a second time.
+    // In bands, so that a large picture is never held a second time; of an even number of rows, so that each pair of
+    // a halved picture's rows falls in one band.
     constexpr int kBandRows = 64;
     const auto width = static_cast<size_t>(source.width);
     std::vector<std::uint32_t> band(width * std::min(kBandRows, source.height));
@@ -115,8 +181,15 @@ bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) 
         for (int row = 0; row < place.h; ++row) {
             std::memcpy(&band[width * row], &image.at(source.x, source.y + done + row), width * sizeof(Pixel));
         }
-        opaque &= premultiply({band.data(), width * place.h});
-        SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
+        const std::span<std::uint32_t> pixels{band.data(), width * place.h};
+        opaque &= premultiply(pixels);
+        if (halved) {
+            halve(pixels, source.width);
+            const SDL_Rect half{place.x / 2, place.y / 2, place.w / 2, place.h / 2};
+            SDL_UpdateTexture(handle_, &half, band.data(), half.w * 4);
+        } else {
+            SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
+        }
     }
     return opaque;
 }
