@@ -157,6 +157,22 @@ TEST_F(Drawing, APictureIsLoadedFinelyEnoughForAZoomedSceneAndAGrownWindow) {
     SDL_SetWindowSize(window, 400, 300);
 }
 
+TEST_F(Drawing, APhotoOfALargeWindowIsSavedWhole) {
+    // Large enough to be packed in several strips at once; read back by another decoder.
+    Image photo(1280, 800);
+    for (int row = 0; row < photo.height(); ++row) {
+        for (int x = 0; x < photo.width(); ++x) {
+            const auto wave = static_cast<std::uint8_t>((x * x + row * 7) / 13);
+            photo.at(x, row) = {wave, static_cast<std::uint8_t>(row), static_cast<std::uint8_t>(x ^ row), 255};
+        }
+    }
+    ASSERT_TRUE(photo.save(folder.path() / "photo.png"));
+    const std::optional<Image> read = Image::load("photo.png");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->width(), photo.width());
+    EXPECT_TRUE(read->pixels() == photo.pixels());
+}
+
 TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent) {
     Node& holder = scene().addNew<Node>();
     holder.setPosition({100, 0});

@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 namespace engine {
@@ -108,32 +109,25 @@ std::optional<Image> decodeBakedPng(std::string_view file) {
     return Image(static_cast<int>(width), static_cast<int>(height), size, std::move(pixels));
 }
 
-std::string encodePng(const Image& image) {
-    const size_t rowBytes = image.width() * sizeof(Pixel);
-    const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
-    const std::vector<Byte> nothing(rowBytes);
-    std::vector<Byte> rows((rowBytes + 1) * image.height(), kUpFilter);
-    for (int y = 0; y < image.height(); ++y) {
-        const Byte* row = bytes + y * rowBytes;
-        std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(), &rows[y * (rowBytes + 1) + 1],
-                       std::minus<Byte>());
-    }
+namespace {
 
-    constexpr int kQuickest = 1;
-    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> deflater(
-        libdeflate_alloc_compressor(kQuickest), libdeflate_free_compressor);
-    std::string packed(libdeflate_zlib_compress_bound(deflater.get(), rows.size()), '\0');
-    packed.resize(libdeflate_zlib_compress(deflater.get(), rows.data(), rows.size(), packed.data(), packed.size()));
-    return pngFile(image, packed);
-}
-
-// The quicker compressor above works only on a whole picture at once; zlib's can stop after any row and go on later.
-struct PngEncoder::Stream {
+/// Packs bytes into a deflate stream, in steps, with zlib's quickest setting.
+struct Packer {
     z_stream zip{};
-    Image image;
-    int nextRow = 0;
-    std::vector<Byte> row;
     std::string packed;
+
+    /// A raw stream has no header and no checksum, so that several can be joined.
+    explicit Packer(bool raw) {
+        constexpr int kQuickest = 1;
+        constexpr int kWindowBits = 15;
+        constexpr int kMemoryLevel = 8;
+        if (deflateInit2(&zip, kQuickest, Z_DEFLATED, raw ? -kWindowBits : kWindowBits, kMemoryLevel,
+                         Z_DEFAULT_STRATEGY) != Z_OK)
+            throw std::runtime_error("cannot start a picture");
+    }
+    Packer(const Packer&) = delete;
+    Packer& operator=(const Packer&) = delete;
+    ~Packer() { deflateEnd(&zip); }
 
     void pack(const Byte* bytes, size_t size, int flush) {
         constexpr size_t kStep = 1 << 16;
@@ -151,16 +145,78 @@ struct PngEncoder::Stream {
     }
 };
 
-PngEncoder::PngEncoder(Image image) : stream_(std::make_unique<Stream>()) {
-    constexpr int kQuickest = 1;
-    stream_->image = std::move(image);
-    stream_->row.resize(stream_->image.width() * sizeof(Pixel) + 1, kUpFilter);
-    if (deflateInit(&stream_->zip, kQuickest) != Z_OK) throw std::runtime_error("cannot start a picture");
+}  // namespace
+
+std::string encodePng(const Image& image) {
+    const size_t rowBytes = image.width() * sizeof(Pixel);
+    const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
+    const std::vector<Byte> nothing(rowBytes);
+    std::vector<Byte> rows((rowBytes + 1) * image.height(), kUpFilter);
+    for (int y = 0; y < image.height(); ++y) {
+        const Byte* row = bytes + y * rowBytes;
+        std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(), &rows[y * (rowBytes + 1) + 1],
+                       std::minus<Byte>());
+    }
+
+    // A photo is saved in the frame of the tap, so it is packed in strips at once, as many as there are cores. Each
+    // strip but the last ends on a whole byte with an empty block, so that they join into the one stream that a PNG
+    // holds; the checksum of the whole is worked out from theirs.
+    constexpr size_t kLeastStrip = 1 << 18;
+    constexpr unsigned kMostStrips = 8;
+    const size_t strips = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), rows.size() / kLeastStrip), 1, kMostStrips);
+    const size_t stripBytes = (rows.size() + strips - 1) / strips;
+    std::vector<std::string> packed(strips);
+    std::vector<uLong> checksums(strips);
+    std::vector<std::exception_ptr> failures(strips);
+    const auto packStrip = [&](size_t strip) {
+        try {
+            const size_t begin = std::min(strip * stripBytes, rows.size());
+            const size_t size = std::min(stripBytes, rows.size() - begin);
+            Packer packer(true);
+            packer.pack(&rows[begin], size, strip + 1 == strips ? Z_FINISH : Z_SYNC_FLUSH);
+            packed[strip] = std::move(packer.packed);
+            checksums[strip] = adler32(adler32(0, nullptr, 0), &rows[begin], static_cast<uInt>(size));
+        } catch (...) {
+            failures[strip] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t strip = 1; strip < strips; ++strip) helpers.emplace_back(packStrip, strip);
+        packStrip(0);
+    }
+    for (const std::exception_ptr& failure : failures) {
+        if (failure) std::rethrow_exception(failure);
+    }
+
+    constexpr std::string_view kZlibHeader = "\x78\x01";
+    std::string stream(kZlibHeader);
+    uLong checksum = checksums[0];
+    for (size_t strip = 0; strip < strips; ++strip) {
+        stream += packed[strip];
+        if (strip > 0) {
+            const size_t size = std::min(stripBytes, rows.size() - std::min(strip * stripBytes, rows.size()));
+            checksum = adler32_combine(checksum, checksums[strip], static_cast<z_off_t>(size));
+        }
+    }
+    return pngFile(image, stream + fourBytes(checksum));
 }
 
-PngEncoder::~PngEncoder() {
-    deflateEnd(&stream_->zip);
+// zlib's stream can stop after any row and go on later.
+struct PngEncoder::Stream {
+    Packer packer{false};
+    Image image;
+    int nextRow = 0;
+    std::vector<Byte> row;
+};
+
+PngEncoder::PngEncoder(Image image) : stream_(std::make_unique<Stream>()) {
+    stream_->image = std::move(image);
+    stream_->row.resize(stream_->image.width() * sizeof(Pixel) + 1, kUpFilter);
 }
+
+PngEncoder::~PngEncoder() = default;
 
 void PngEncoder::encodeRows(int rows) {
     Stream& stream = *stream_;
@@ -175,14 +231,14 @@ void PngEncoder::encodeRows(int rows) {
         } else {
             std::copy_n(row, rowBytes, &stream.row[1]);
         }
-        stream.pack(stream.row.data(), stream.row.size(), Z_NO_FLUSH);
+        stream.packer.pack(stream.row.data(), stream.row.size(), Z_NO_FLUSH);
     }
 }
 
 std::string PngEncoder::finish() {
     encodeRows(stream_->image.height());
-    stream_->pack(nullptr, 0, Z_FINISH);
-    return pngFile(stream_->image, std::exchange(stream_->packed, {}));
+    stream_->packer.pack(nullptr, 0, Z_FINISH);
+    return pngFile(stream_->image, std::exchange(stream_->packer.packed, {}));
 }
 
 }  // namespace engine
