@@ -1,5 +1,7 @@
 #include "services/language_views.h"
 
+#include "engine/scene/layout.h"
+
 #include "frame/button_layer.h"
 #include "frame/layers.h"
 #include "frame/screen_manager.h"
@@ -8,11 +10,17 @@
 #include "services/sound_manager.h"
 
 namespace game {
+namespace {
+
+constexpr const char* kPopUpLayout = "language/language.csb";
+
+}  // namespace
 
 void LanguagePaoPaoView::onRun() {
     addUI(
         ReaderManager::getNodeFromStudio("language/language_paopao.csb", ALIGN_NONE, SCALE_SMALL, kPortraitDesignSize));
     addAction();
+    popUpPictures_ = loadLayout(kPopUpLayout);
 }
 
 void LanguagePaoPaoView::addAction() {
@@ -32,7 +40,7 @@ void LanguagePaoPaoView::onTouchEnded(const Touch& touch) {
 
 void LanguageView::onRun() {
     addGrayLayer();
-    addUI(ReaderManager::getNodeFromStudio("language/language.csb", ALIGN_CENTER, SCALE_SMALL, kPortraitDesignSize));
+    addUI(ReaderManager::getNodeFromStudio(kPopUpLayout, ALIGN_CENTER, SCALE_SMALL, kPortraitDesignSize));
 }
 
 bool LanguageView::onTouchBegan(const Touch& touch) {

@@ -13,6 +13,9 @@ public:
 private:
     void onRun() override;
     void addAction();
+
+    /// The pop-up's pictures, loaded with the bubble so that the tap that opens it has only to lay them out.
+    Ref<Node> popUpPictures_;
 };
 
 /// The pop-up with the thirteen languages.
