@@ -150,55 +150,60 @@ struct Packer {
 std::string encodePng(const Image& image) {
     const size_t rowBytes = image.width() * sizeof(Pixel);
     const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
-    const std::vector<Byte> nothing(rowBytes);
     std::vector<Byte> rows((rowBytes + 1) * image.height(), kUpFilter);
-    for (int y = 0; y < image.height(); ++y) {
-        const Byte* row = bytes + y * rowBytes;
-        std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(), &rows[y * (rowBytes + 1) + 1],
-                       std::minus<Byte>());
-    }
 
-    // A photo is saved in the frame of the tap, so it is packed in strips at once, as many as there are cores. Each
-    // strip but the last ends on a whole byte with an empty block, so that they join into the one stream that a PNG
-    // holds; the checksum of the whole is worked out from theirs.
-    constexpr size_t kLeastStrip = 1 << 18;
-    constexpr unsigned kMostStrips = 8;
-    const size_t strips = std::clamp<size_t>(
-        std::min<size_t>(std::thread::hardware_concurrency(), rows.size() / kLeastStrip), 1, kMostStrips);
-    const size_t stripBytes = (rows.size() + strips - 1) / strips;
-    std::vector<std::string> packed(strips);
-    std::vector<uLong> checksums(strips);
-    std::vector<std::exception_ptr> failures(strips);
-    const auto packStrip = [&](size_t strip) {
+    // A photo is saved in the frame of the tap, so it is filtered and packed in strips of rows at once, as many as
+    // there are cores. Each strip but the last ends on a whole byte with an empty block, so that they join into the one
+    // stream that a PNG holds; the checksum of the whole is worked out from theirs.
+    struct Strip {
+        int firstRow = 0;
+        int endRow = 0;
+        std::string packed;
+        uLong checksum = 0;
+        std::exception_ptr failure;
+    };
+    constexpr size_t kLeastStripBytes = 1 << 18;
+    constexpr size_t kMostStrips = 16;
+    const size_t count = std::clamp<size_t>(
+        std::min<size_t>(std::thread::hardware_concurrency(), rows.size() / kLeastStripBytes), 1, kMostStrips);
+    const int stripRows = static_cast<int>((image.height() + count - 1) / count);
+    std::vector<Strip> strips(count);
+    for (size_t i = 0; i < count; ++i) {
+        strips[i].firstRow = std::min(static_cast<int>(i) * stripRows, image.height());
+        strips[i].endRow = std::min(strips[i].firstRow + stripRows, image.height());
+    }
+    const auto packStrip = [&](Strip& strip) {
         try {
-            const size_t begin = std::min(strip * stripBytes, rows.size());
-            const size_t size = std::min(stripBytes, rows.size() - begin);
+            const std::vector<Byte> nothing(rowBytes);
+            for (int y = strip.firstRow; y < strip.endRow; ++y) {
+                const Byte* row = bytes + y * rowBytes;
+                std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(),
+                               &rows[y * (rowBytes + 1) + 1], std::minus<Byte>());
+            }
+            const Byte* begin = &rows[strip.firstRow * (rowBytes + 1)];
+            const size_t size = (strip.endRow - strip.firstRow) * (rowBytes + 1);
             Packer packer(true);
-            packer.pack(&rows[begin], size, strip + 1 == strips ? Z_FINISH : Z_SYNC_FLUSH);
-            packed[strip] = std::move(packer.packed);
-            checksums[strip] = adler32(adler32(0, nullptr, 0), &rows[begin], static_cast<uInt>(size));
+            packer.pack(begin, size, &strip == &strips.back() ? Z_FINISH : Z_SYNC_FLUSH);
+            strip.packed = std::move(packer.packed);
+            strip.checksum = adler32(adler32(0, nullptr, 0), begin, static_cast<uInt>(size));
         } catch (...) {
-            failures[strip] = std::current_exception();
+            strip.failure = std::current_exception();
         }
     };
     {
         std::vector<std::jthread> helpers;
-        for (size_t strip = 1; strip < strips; ++strip) helpers.emplace_back(packStrip, strip);
-        packStrip(0);
-    }
-    for (const std::exception_ptr& failure : failures) {
-        if (failure) std::rethrow_exception(failure);
+        for (size_t i = 1; i < count; ++i) helpers.emplace_back(packStrip, std::ref(strips[i]));
+        packStrip(strips[0]);
     }
 
     constexpr std::string_view kZlibHeader = "\x78\x01";
     std::string stream(kZlibHeader);
-    uLong checksum = checksums[0];
-    for (size_t strip = 0; strip < strips; ++strip) {
-        stream += packed[strip];
-        if (strip > 0) {
-            const size_t size = std::min(stripBytes, rows.size() - std::min(strip * stripBytes, rows.size()));
-            checksum = adler32_combine(checksum, checksums[strip], static_cast<z_off_t>(size));
-        }
+    uLong checksum = adler32(0, nullptr, 0);
+    for (const Strip& strip : strips) {
+        if (strip.failure) std::rethrow_exception(strip.failure);
+        stream += strip.packed;
+        const auto size = static_cast<z_off_t>((strip.endRow - strip.firstRow) * (rowBytes + 1));
+        checksum = adler32_combine(checksum, strip.checksum, size);
     }
     return pngFile(image, stream + fourBytes(checksum));
 }
