@@ -145,6 +145,16 @@ struct Packer {
     }
 };
 
+/// Row `y` of the image's bytes as the "up" filter stores it, less the row above it, into `out`.
+void filterRow(const Byte* bytes, size_t rowBytes, int y, Byte* out) {
+    const Byte* row = bytes + y * rowBytes;
+    if (y > 0) {
+        std::transform(row, row + rowBytes, row - rowBytes, out, std::minus<Byte>());
+    } else {
+        std::copy_n(row, rowBytes, out);
+    }
+}
+
 }  // namespace
 
 std::string encodePng(const Image& image) {
@@ -174,12 +184,8 @@ std::string encodePng(const Image& image) {
     }
     const auto packStrip = [&](Strip& strip) {
         try {
-            const std::vector<Byte> nothing(rowBytes);
-            for (int y = strip.firstRow; y < strip.endRow; ++y) {
-                const Byte* row = bytes + y * rowBytes;
-                std::transform(row, row + rowBytes, y > 0 ? row - rowBytes : nothing.data(),
-                               &rows[y * (rowBytes + 1) + 1], std::minus<Byte>());
-            }
+            for (int y = strip.firstRow; y < strip.endRow; ++y)
+                filterRow(bytes, rowBytes, y, &rows[y * (rowBytes + 1) + 1]);
             const Byte* begin = &rows[strip.firstRow * (rowBytes + 1)];
             const size_t size = (strip.endRow - strip.firstRow) * (rowBytes + 1);
             Packer packer(true);
@@ -230,12 +236,7 @@ void PngEncoder::encodeRows(int rows) {
     const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
     for (const int end = std::min(stream.nextRow + std::max(rows, 0), image.height()); stream.nextRow < end;
          ++stream.nextRow) {
-        const Byte* row = bytes + stream.nextRow * rowBytes;
-        if (stream.nextRow > 0) {
-            std::transform(row, row + rowBytes, row - rowBytes, &stream.row[1], std::minus<Byte>());
-        } else {
-            std::copy_n(row, rowBytes, &stream.row[1]);
-        }
+        filterRow(bytes, rowBytes, stream.nextRow, &stream.row[1]);
         stream.packer.pack(stream.row.data(), stream.row.size(), Z_NO_FLUSH);
     }
 }
