@@ -130,6 +130,75 @@ TEST_F(Drawing, APictureTwiceAsDenseAsTheWindowShowsIsKeptAtHalfSizeAndLooksTheS
     EXPECT_THAT(pixelAt(got, {100, 100}), IsColor(100, 65, 125, 255));
 }
 
+/// A large clear picture, `density` pixels to a design unit, with two soft blots in opposite corners and, a little
+/// way from the first, a lone pixel of the faintest paint.
+Image sparsePicture(int density) {
+    const int side = 300 * density;
+    Image image(side, side, {300, 300}, std::vector<Pixel>(static_cast<size_t>(side) * side));
+    for (int row = 0; row < side; ++row) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 at{static_cast<float>(x) / static_cast<float>(density),
+                          static_cast<float>(row) / static_cast<float>(density)};
+            for (const Vec2 centre : {Vec2{45, 50}, Vec2{250, 240}}) {
+                const float fade = std::clamp(30 - (at - centre).length(), 0.0f, 1.0f);
+                if (fade > 0) image.at(x, row) = {250, 120, 40, static_cast<std::uint8_t>(255 * fade)};
+            }
+        }
+    }
+    image.at(110 * density, 50 * density) = {255, 255, 255, 40};
+    return image;
+}
+
+TEST_F(Drawing, APictureLeavesOutItsClearCellsAndLooksTheSame) {
+    const auto drawnBoth = [&](const Ref<Texture>& wanted, const Ref<Texture>& cut, float scale, Vec2 position) {
+        auto& sprite = scene().addNew<Sprite>(wanted);
+        sprite.setScale(scale);
+        sprite.setPosition(position);
+        std::pair shots{screenshot(), Image()};
+        sprite.setTexture(cut);
+        shots.second = screenshot();
+        sprite.removeFromParent();
+        return shots;
+    };
+    const auto expectSame = [](const std::pair<Image, Image>& shots) {
+        int painted = 0;
+        for (size_t i = 0; i < shots.first.pixels().size(); ++i) {
+            const Pixel wanted = shots.first.pixels()[i];
+            ASSERT_THAT(shots.second.pixels()[i], IsColor(wanted.r, wanted.g, wanted.b, 255)) << i;
+            painted += wanted != kBlack;
+        }
+        EXPECT_GT(painted, 2 * 20 * 20);
+    };
+    const auto paintedArea = [](const Texture& texture) {
+        float area = 0;
+        for (const Rect& part : texture.paintedParts()) area += part.size().width * part.size().height;
+        return area;
+    };
+
+    const Image image = sparsePicture(1);
+    const Ref<Texture> cut = Texture::trimmedFrom(image);
+    ASSERT_FALSE(cut->paintedParts().empty());
+    const Size stored = cut->storedArea().size();
+    EXPECT_LT(paintedArea(*cut), stored.width * stored.height / 3);
+    for (const auto& [scale, position] : {std::pair{1.0f, Vec2{200, 150}},
+                                          {0.63f, {150.4f, 100.7f}},
+                                          {1.37f, {210.6f, 140.2f}},
+                                          {-1.0f, {190.5f, 160}}}) {
+        SCOPED_TRACE(scale);
+        expectSame(drawnBoth(Texture::fromImage(image), cut, scale, position));
+    }
+    // Halved, its cells are of the halved pixels, and it looks as the whole picture does.
+    const Ref<Texture> halvedCut = Texture::trimmedFrom(sparsePicture(2), 1);
+    ASSERT_TRUE(halvedCut->isHalved());
+    EXPECT_NEAR(paintedArea(*halvedCut), paintedArea(*cut), stored.width * stored.height / 20);
+    expectSame(drawnBoth(Texture::fromImage(sparsePicture(2)), halvedCut, 1, {200, 150}));
+
+    // A picture with too little to leave out is drawn in one piece.
+    Image full = sparsePicture(1);
+    for (Pixel& pixel : full.pixels()) pixel.a = std::max<std::uint8_t>(pixel.a, 1);
+    EXPECT_TRUE(Texture::trimmedFrom(full)->paintedParts().empty());
+}
+
 TEST_F(Drawing, APictureIsLoadedFinelyEnoughForAZoomedSceneAndAGrownWindow) {
     const std::string name = bakedPicture("dense.png", densePicture());
     const Ref<Texture> first = textures().get(name);

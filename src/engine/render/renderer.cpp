@@ -122,13 +122,22 @@ Image Renderer::readBack(Texture& target) {
 
 void Renderer::drawPicture(const Texture& texture, const Rect& source, const Affine& transform, const Tint& tint,
                            Blend blend) {
-    const Rect part = source.intersection(texture.storedArea());
-    if (part.isEmpty() || !transform.apply(part).intersects(target_.clip)) return;
-    const auto corner = [&](float x, float y) { return Vertex{transform.apply(Vec2{x, y}), {x, y}, tint}; };
-    drawQuad(&texture,
-             {corner(part.left, part.bottom), corner(part.right, part.bottom), corner(part.right, part.top),
-              corner(part.left, part.top)},
-             blend);
+    const auto draw = [&](const Rect& part) {
+        if (part.isEmpty() || !transform.apply(part).intersects(target_.clip)) return;
+        const auto corner = [&](float x, float y) { return Vertex{transform.apply(Vec2{x, y}), {x, y}, tint}; };
+        drawQuad(&texture,
+                 {corner(part.left, part.bottom), corner(part.right, part.bottom), corner(part.right, part.top),
+                  corner(part.left, part.top)},
+                 blend);
+    };
+    const Rect stored = source.intersection(texture.storedArea());
+    // Only an upright picture is cut, so that the parts' shared edges fall on the same pixels.
+    const bool upright = transform.b == 0 && transform.c == 0;
+    if (texture.paintedParts().empty() || !upright || !transform.apply(stored).intersects(target_.clip)) {
+        draw(stored);
+        return;
+    }
+    for (const Rect& painted : texture.paintedParts()) draw(painted.intersection(stored));
 }
 
 void Renderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, Blend blend) {

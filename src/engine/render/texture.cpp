@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <optional>
 #include <span>
 
 #include "engine/base/errors.h"
@@ -94,6 +95,78 @@ PixelRect paintedArea(const Image& image) {
 
 }  // namespace
 
+/// Which square cells of a picture hold paint, or lie so near it that smooth sampling would reach it, so that drawing
+/// can leave out the others. Rows come in one by one, as they are uploaded.
+class PaintedCells {
+public:
+    /// For a box of `width` by `height` pixels, in cells of `cell` pixels, with `margin` pixels around the paint.
+    PaintedCells(int width, int height, int cell, int margin)
+        : width_(width),
+          height_(height),
+          cell_(cell),
+          margin_(margin),
+          columns_((width + cell - 1) / cell),
+          rows_((height + cell - 1) / cell),
+          painted_(static_cast<size_t>(columns_) * rows_) {}
+
+    /// Row `y` of the box, counted from its top.
+    void addRow(int y, const std::uint32_t* pixels) {
+        const int firstRow = std::max(0, y - margin_) / cell_;
+        const int lastRow = std::min(rows_ - 1, (y + margin_) / cell_);
+        for (int column = 0; column < columns_; ++column) {
+            const int from = std::max(0, column * cell_ - margin_);
+            const int to = std::min(width_, (column + 1) * cell_ + margin_);
+            std::uint32_t any = 0;
+            for (int x = from; x < to; ++x) any |= pixels[x];
+            if (any >> 24 == 0) continue;
+            for (int row = firstRow; row <= lastRow; ++row) painted_[static_cast<size_t>(row) * columns_ + column] = 1;
+        }
+    }
+
+    /// Rectangles that hold every painted cell and no other, in pixels of the box: each run of painted cells along a
+    /// row, and the runs of the rows below it while they are the same. None if they would leave out less than an
+    /// eighth of the box, which is not worth the quads.
+    std::vector<PixelRect> partsWorthCutting() const {
+        std::vector<PixelRect> parts;
+        std::vector<std::pair<int, int>> open;
+        size_t firstOpen = 0;
+        for (int row = 0; row < rows_; ++row) {
+            std::vector<std::pair<int, int>> runs;
+            for (int column = 0; column < columns_; ++column) {
+                if (!painted_[static_cast<size_t>(row) * columns_ + column]) continue;
+                if (runs.empty() || runs.back().second != column) runs.emplace_back(column, column);
+                runs.back().second = column + 1;
+            }
+            const int top = row * cell_;
+            const int bottom = std::min(height_, top + cell_);
+            if (runs == open) {
+                for (size_t i = firstOpen; i < parts.size(); ++i) parts[i].height = bottom - parts[i].y;
+                continue;
+            }
+            firstOpen = parts.size();
+            for (const auto& [first, end] : runs) {
+                const int left = first * cell_;
+                parts.push_back({left, top, std::min(width_, end * cell_) - left, bottom - top});
+            }
+            open = std::move(runs);
+        }
+        const auto area = [](const PixelRect& box) { return static_cast<long>(box.width) * box.height; };
+        long painted = 0;
+        for (const PixelRect& part : parts) painted += area(part);
+        if (painted * 8 > area({0, 0, width_, height_}) * 7) parts.clear();
+        return parts;
+    }
+
+private:
+    int width_;
+    int height_;
+    int cell_;
+    int margin_;
+    int columns_;
+    int rows_;
+    std::vector<char> painted_;
+};
+
 Texture::Texture(Size size, const Rect& storedArea, int width, int height, int access)
     : device_(renderer().device()), size_(size) {
     if (width <= 0 || height <= 0) return;
@@ -138,7 +211,21 @@ Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
     Ref<Texture> texture(
         new Texture(image.size(), area, kept.width / divisor, kept.height / divisor, SDL_TEXTUREACCESS_STATIC));
     texture->halved_ = halved && texture->handle_;
-    texture->opaque_ = texture->upload(image, kept, 0, 0, halved);
+
+    // In cells of this many stored pixels, with this many around the paint. Each part costs a quad, and a picture
+    // too small to leave much out is drawn whole.
+    constexpr int kCell = 32;
+    constexpr int kMargin = 2;
+    constexpr int kLeastCut = 4 * kCell;
+    std::optional<PaintedCells> cells;
+    if (std::min(kept.width, kept.height) / divisor >= kLeastCut)
+        cells.emplace(kept.width, kept.height, kCell * divisor, kMargin * divisor);
+    texture->opaque_ = texture->upload(image, kept, 0, 0, halved, cells ? &*cells : nullptr);
+    for (const PixelRect& part : cells ? cells->partsWorthCutting() : std::vector<PixelRect>()) {
+        const int left = kept.x + part.x;
+        const int top = kept.y + part.y;
+        texture->paintedParts_.push_back({across(left), up(top + part.height), across(left + part.width), up(top)});
+    }
     return texture;
 }
 
@@ -161,13 +248,14 @@ void Texture::swapPictures(Texture& other) {
     std::swap(pixelWidth_, other.pixelWidth_);
     std::swap(opaque_, other.opaque_);
     std::swap(halved_, other.halved_);
+    std::swap(paintedParts_, other.paintedParts_);
 }
 
 void Texture::update(const Image& image, const PixelRect& changed) {
     upload(image, changed, changed.x, changed.y);
 }
 
-bool Texture::upload(const Image& image, const PixelRect& source, int x, int y, bool halved) {
+bool Texture::upload(const Image& image, const PixelRect& source, int x, int y, bool halved, PaintedCells* cells) {
     if (!handle_ || source.width <= 0 || source.height <= 0) return false;
 
     // In bands, so that a large picture is never held a second time; of an even number of rows, so that each pair of
@@ -180,6 +268,7 @@ bool Texture::upload(const Image& image, const PixelRect& source, int x, int y, 
         const SDL_Rect place{x, y + done, source.width, std::min(kBandRows, source.height - done)};
         for (int row = 0; row < place.h; ++row) {
             std::memcpy(&band[width * row], &image.at(source.x, source.y + done + row), width * sizeof(Pixel));
+            if (cells) cells->addRow(done + row, &band[width * row]);
         }
         const std::span<std::uint32_t> pixels{band.data(), width * place.h};
         opaque &= premultiply(pixels);

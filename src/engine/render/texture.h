@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/render/image.h"
@@ -10,6 +11,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
+
+class PaintedCells;
 
 /// A picture on the graphics card, with premultiplied alpha.
 class Texture {
@@ -45,11 +48,16 @@ public:
     bool isHalved() const { return halved_; }
     /// Stored pixels along a design unit.
     float density() const;
+    /// The parts of the stored area that hold paint, in design units, where leaving out the clear cells between them
+    /// saves enough drawing; empty when the whole stored area is to be drawn. They never overlap.
+    const std::vector<Rect>& paintedParts() const { return paintedParts_; }
 
 private:
     Texture(Size size, const Rect& storedArea, int width, int height, int access);
-    /// Answers whether every pixel sent was opaque. A `halved` source has an even width and height.
-    bool upload(const Image& image, const PixelRect& source, int x, int y, bool halved = false);
+    /// Answers whether every pixel sent was opaque. A `halved` source has an even width and height. Each row sent
+    /// goes to `cells` as well, when there are any.
+    bool upload(const Image& image, const PixelRect& source, int x, int y, bool halved = false,
+                PaintedCells* cells = nullptr);
 
     std::weak_ptr<SDL_Renderer> device_;
     SDL_Texture* handle_ = nullptr;
@@ -59,6 +67,7 @@ private:
     int pixelWidth_ = 0;
     bool opaque_ = false;
     bool halved_ = false;
+    std::vector<Rect> paintedParts_;
 };
 
 }  // namespace engine
