@@ -1,3 +1,9 @@
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
 #include "engine/scene/layout.h"
 #include "support/engine_test.h"
 #include "support/programs.h"
@@ -57,6 +63,38 @@ TEST_F(Baker, FindsTranslucentShapesOnAndOffThePage) {
         EXPECT_EQ(mist.size(), (Size{24, 24})) << name;
         EXPECT_THAT(mist.at(20, 20), IsColor(0, 0, 0, 128));
     }
+}
+
+TEST_F(Baker, PacksALargePictureInStripsThatReadAsAnotherDecoderReadsThem) {
+    writeAsset("art/big.svg", R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 600 500">
+        <linearGradient id="fade"><stop stop-color="#f80"/><stop offset="1" stop-color="#08f" stop-opacity=".3"/>
+        </linearGradient><rect width="600" height="500" fill="url(#fade)"/>
+        <circle cx="300" cy="250" r="200" fill="#0c4" opacity=".6"/></svg>)svg");
+    writeAsset("art/all.bake.json", R"({"picture": "big.png", "svg": "big.svg"})");
+    ASSERT_EQ(bake().status, 0);
+    const std::filesystem::path path = folder.path() / "big.png";
+    std::string file = (std::ostringstream() << std::ifstream(path, std::ios::binary).rdbuf()).str();
+    EXPECT_THAT(file, HasSubstr("stRP"));
+
+    const std::optional<Image> read = Image::load("big.png");
+    ASSERT_TRUE(read);
+    SDL_Surface* other = IMG_Load(path.c_str());
+    ASSERT_TRUE(other);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(other, SDL_PIXELFORMAT_RGBA32, 0);
+    ASSERT_EQ(rgba->w, read->width());
+    ASSERT_EQ(rgba->h, read->height());
+    EXPECT_EQ(std::memcmp(rgba->pixels, read->pixels().data(), read->pixels().size() * sizeof(Pixel)), 0);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(other);
+
+    // A byte gone wrong in any strip is found.
+    for (const double at : {0.3, 0.6, 0.95}) {
+        std::string damaged = file;
+        damaged[static_cast<size_t>(at * static_cast<double>(file.size()))] ^= 0x10;
+        std::ofstream(path, std::ios::binary) << damaged;
+        EXPECT_FALSE(Image::load("big.png")) << at;
+    }
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("big.png: the picture is damaged")));
 }
 
 TEST_F(Baker, RebakesOnlyWhatDependsOnAChangeAndDropsWhatIsNoLongerMade) {

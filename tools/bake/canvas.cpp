@@ -1,6 +1,7 @@
 #include "bake/canvas.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +9,19 @@
 #include <vector>
 
 namespace bake {
+namespace {
+
+constexpr png_byte kNoFilter = 0;
+constexpr png_byte kUpFilter = 2;
+/// The game's own chunk: the number of rows in a strip, and the number of packed bytes in each.
+constexpr char kStripChunk[] = "stRP";
+
+std::string bigEndian(size_t number) {
+    return {static_cast<char>(number >> 24), static_cast<char>(number >> 16), static_cast<char>(number >> 8),
+            static_cast<char>(number)};
+}
+
+}  // namespace
 
 Canvas::Canvas(double width, double height, double density) : width_(width), height_(height) {
     constexpr double kMostPixels = 8192;
@@ -56,9 +70,6 @@ std::string Canvas::png() const {
     png_set_write_fn(writer, &bytes, append, [](png_structp) {});
     png_set_IHDR(writer, info, pixelWidth(), pixelHeight(), 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // The filter that is quickest to undo: pictures are loaded while the player waits.
-    png_set_filter(writer, 0, PNG_FILTER_UP);
-    png_set_compression_level(writer, 4);
 
     std::string key = "DesignSize";
     std::string size = std::to_string(width_) + " " + std::to_string(height_) + " ";
@@ -66,22 +77,79 @@ std::string Canvas::png() const {
     png_set_text(writer, info, &note, 1);
     png_write_info(writer, info);
 
-    std::vector<png_byte> straight(static_cast<size_t>(pixelWidth()) * 4);
-    for (int y = 0; y < pixelHeight(); ++y) {
-        const uint32_t* pixel = row(y);
-        for (auto out = straight.begin(); out != straight.end(); ++pixel) {
-            const uint32_t alpha = *pixel >> 24;
-            for (const int shift : {16, 8, 0}) {
-                const uint32_t value = *pixel >> shift & 255;
-                *out++ = alpha == 0 || alpha == 255 ? value : std::min(255u, (value * 255 + alpha / 2) / alpha);
-            }
-            *out++ = alpha;
-        }
-        png_write_row(writer, straight.data());
-    }
-    png_write_end(writer, nullptr);
+    const auto [table, stream] = packedRows();
+    png_write_chunk(writer, reinterpret_cast<png_const_bytep>(kStripChunk),
+                    reinterpret_cast<png_const_bytep>(table.data()), table.size());
+    png_write_chunk(writer, reinterpret_cast<png_const_bytep>("IDAT"), reinterpret_cast<png_const_bytep>(stream.data()),
+                    stream.size());
+    png_write_chunk(writer, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     png_destroy_write_struct(&writer, &info);
     return bytes;
+}
+
+std::pair<std::string, std::string> Canvas::packedRows() const {
+    const int width = pixelWidth();
+    const int height = pixelHeight();
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    // At most eight strips, none of less than 128 KiB unpacked.
+    constexpr int kMostStrips = 8;
+    constexpr size_t kLeastStripBytes = 1 << 17;
+    const int stripRows = std::max((height + kMostStrips - 1) / kMostStrips,
+                                   static_cast<int>((kLeastStripBytes + rowBytes - 1) / rowBytes));
+
+    // Straight colours, each row as its difference from the one above (the filter quickest to undo), but the first
+    // row of a strip as it is, so that no strip needs another.
+    std::vector<png_byte> rows(height * (rowBytes + 1));
+    std::vector<png_byte> above(rowBytes);
+    for (int y = 0; y < height; ++y) {
+        const uint32_t* pixel = row(y);
+        png_byte* out = &rows[y * (rowBytes + 1)];
+        const bool alone = y % stripRows == 0;
+        *out++ = alone ? kNoFilter : kUpFilter;
+        for (size_t x = 0; x < rowBytes; x += 4, ++pixel) {
+            const uint32_t alpha = *pixel >> 24;
+            size_t channel = x;
+            for (const int shift : {16, 8, 0, 24}) {
+                const uint32_t value = *pixel >> shift & 255;
+                const auto straight = static_cast<png_byte>(shift == 24 || alpha == 0 || alpha == 255
+                                                                ? value
+                                                                : std::min(255u, (value * 255 + alpha / 2) / alpha));
+                out[channel] = alone ? straight : static_cast<png_byte>(straight - above[channel]);
+                above[channel++] = straight;
+            }
+        }
+    }
+
+    // Each strip but the last ends with a full flush: on a whole byte, and with nothing after it looking back.
+    std::string table = bigEndian(stripRows);
+    std::string stream = "\x78\x01";
+    z_stream zip{};
+    constexpr int kLevel = 4;
+    constexpr int kWindowBits = 15;
+    constexpr int kMemoryLevel = 8;
+    if (deflateInit2(&zip, kLevel, Z_DEFLATED, -kWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
+        throw std::runtime_error("cannot pack a picture");
+    for (int first = 0; first < height; first += stripRows) {
+        const size_t begin = first * (rowBytes + 1);
+        const size_t end = std::min(first + stripRows, height) * (rowBytes + 1);
+        const bool last = first + stripRows >= height;
+        const size_t before = stream.size();
+        std::string packed(deflateBound(&zip, end - begin) + 16, '\0');
+        zip.next_in = &rows[begin];
+        zip.avail_in = static_cast<uInt>(end - begin);
+        zip.next_out = reinterpret_cast<Bytef*>(packed.data());
+        zip.avail_out = static_cast<uInt>(packed.size());
+        const int result = deflate(&zip, last ? Z_FINISH : Z_FULL_FLUSH);
+        if (zip.avail_out == 0 || result != (last ? Z_STREAM_END : Z_OK)) {
+            deflateEnd(&zip);
+            throw std::runtime_error("cannot pack a picture");
+        }
+        stream.append(packed.data(), packed.size() - zip.avail_out);
+        table += bigEndian(stream.size() - before);
+    }
+    deflateEnd(&zip);
+    stream += bigEndian(adler32(adler32(0, nullptr, 0), rows.data(), static_cast<uInt>(rows.size())));
+    return {table, stream};
 }
 
 }  // namespace bake

@@ -42,10 +42,13 @@ public:
 
     /// The pixels that are not clear; nothing if all are.
     std::optional<Box> paintedPixels() const;
-    /// A PNG file, with the design size in a text chunk for the engine to read.
+    /// A PNG file, with the design size in a text chunk for the engine to read, and its rows packed in strips that
+    /// can be unpacked at once.
     std::string png() const;
 
 private:
+    /// The list of strips, and the packed rows.
+    std::pair<std::string, std::string> packedRows() const;
     const uint32_t* row(int y) const;
 
     double width_;

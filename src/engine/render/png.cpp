@@ -42,6 +42,8 @@ std::string chunk(const std::string& type, const std::string& content) {
 struct Chunks {
     std::string_view header;
     std::string_view designSize;
+    /// The baker's list of the strips of rows that it packed apart, if it did.
+    std::string_view strips;
     std::string pixels;
 };
 
@@ -56,6 +58,7 @@ Chunks readChunks(std::string_view rest) {
         if (type == "IEND") return chunks;
         if (type == "IHDR") chunks.header = content;
         if (type == "IDAT") chunks.pixels += content;
+        if (type == "stRP") chunks.strips = content;
         if (type == "tEXt" && content.starts_with(kDesignSizeKey))
             chunks.designSize = content.substr(kDesignSizeKey.size());
         rest.remove_prefix(kFraming + length);
@@ -70,6 +73,79 @@ std::string pngFile(const Image& image, const std::string& packed) {
 
 void addRow(Byte* __restrict row, const Byte* __restrict above, size_t length) {
     for (size_t i = 0; i < length; ++i) row[i] += above[i];
+}
+
+/// Undoes the filters of `count` rows as they are stored, each `rowBytes` long after its filter's number; a first row
+/// stored as its difference from the one above stands alone. Answers whether every filter was one that the baker uses.
+bool undoFilters(Byte* rows, size_t rowBytes, size_t count) {
+    const size_t stored = rowBytes + 1;
+    for (size_t y = 0; y < count; ++y) {
+        Byte* row = rows + y * stored;
+        if (*row != kUpFilter && *row != 0) return false;
+        if (*row == kUpFilter && y > 0) addRow(row + 1, row + 1 - stored, rowBytes);
+    }
+    return true;
+}
+
+using Inflater = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+
+Inflater newInflater() {
+    return {libdeflate_alloc_decompressor(), libdeflate_free_decompressor};
+}
+
+/// Unpacks into `rows`, and undoes the filters of, rows that the baker packed in strips apart as `table` lists them,
+/// each strip on a thread of its own. Answers whether all of it was whole.
+bool unpackStrips(std::string_view stream, std::string_view table, size_t rowBytes, size_t height, Byte* rows) {
+    constexpr size_t kHeader = 2;
+    constexpr size_t kChecksum = 4;
+    const size_t stripRows = table.size() >= 4 ? numberAt(table, 0) : 0;
+    if (stripRows == 0 || stream.size() < kHeader + kChecksum) return false;
+    const size_t count = (height + stripRows - 1) / stripRows;
+    if (table.size() != 4 * (count + 1)) return false;
+
+    struct Strip {
+        std::string_view packed;
+        Byte* rows = nullptr;
+        size_t count = 0;
+        std::uint32_t checksum = 0;
+        bool whole = false;
+    };
+    const size_t stored = rowBytes + 1;
+    std::vector<Strip> strips(count);
+    size_t offset = kHeader;
+    for (size_t i = 0; i < count; ++i) {
+        const size_t length = numberAt(table, 4 * (i + 1));
+        if (length > stream.size() - kChecksum - offset) return false;
+        strips[i] = {stream.substr(offset, length), rows + i * stripRows * stored,
+                     std::min(stripRows, height - i * stripRows)};
+        offset += length;
+    }
+    if (offset != stream.size() - kChecksum) return false;
+
+    const auto unpack = [&](Strip& strip) {
+        // Every strip but the last stops short of the final block that ends a stream; an empty one closes it.
+        constexpr std::string_view kEmptyFinalBlock = "\x03\x00"sv;
+        const std::string closed =
+            std::string(strip.packed) + std::string(&strip == &strips.back() ? "" : kEmptyFinalBlock);
+        const size_t size = strip.count * stored;
+        const Inflater inflater = newInflater();
+        strip.whole = inflater && libdeflate_deflate_decompress(inflater.get(), closed.data(), closed.size(),
+                                                                strip.rows, size, nullptr) == LIBDEFLATE_SUCCESS;
+        if (!strip.whole) return;
+        strip.checksum = libdeflate_adler32(1, strip.rows, size);
+        strip.whole = undoFilters(strip.rows, rowBytes, strip.count);
+    };
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < count; ++i) helpers.emplace_back(unpack, std::ref(strips[i]));
+        unpack(strips[0]);
+    }
+    uLong checksum = adler32(0, nullptr, 0);
+    for (const Strip& strip : strips) {
+        if (!strip.whole) return false;
+        checksum = adler32_combine(checksum, strip.checksum, static_cast<z_off_t>(strip.count * stored));
+    }
+    return checksum == numberAt(stream, stream.size() - kChecksum);
 }
 
 }  // namespace
@@ -89,23 +165,25 @@ std::optional<Image> decodeBakedPng(std::string_view file) {
     std::istringstream(std::string(chunks.designSize)) >> size.width >> size.height;
     require(width <= kLongestSide && height <= kLongestSide && size.width > 0 && size.height > 0);
 
-    // Each stored row has its filter's number before it. The rows are unpacked with those, and then closed up in place.
+    // Each stored row has its filter's number before it. The rows are unpacked and unfiltered with those, and then
+    // copied out without them; a buffer that need not be cleared first is quicker than closing them up in place.
     const size_t rowBytes = width * sizeof(Pixel);
-    std::vector<Pixel> pixels((width + 1) * height);
-    auto* bytes = reinterpret_cast<Byte*>(pixels.data());
-    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> inflater(
-        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
-    require(libdeflate_zlib_decompress(inflater.get(), chunks.pixels.data(), chunks.pixels.size(), bytes,
-                                       (rowBytes + 1) * height, nullptr) == LIBDEFLATE_SUCCESS);
-    for (size_t y = 0; y < height; ++y) {
-        const Byte* stored = bytes + y * (rowBytes + 1);
-        const Byte filter = *stored;
-        if (filter != kUpFilter && filter != 0) return std::nullopt;
-        Byte* row = bytes + y * rowBytes;
-        std::memmove(row, stored + 1, rowBytes);
-        if (filter == kUpFilter && y > 0) addRow(row, row - rowBytes, rowBytes);
+    const std::unique_ptr<Byte[]> storedRows(new Byte[(rowBytes + 1) * height]);
+    Byte* bytes = storedRows.get();
+    if (chunks.strips.empty()) {
+        const Inflater inflater = newInflater();
+        require(inflater && libdeflate_zlib_decompress(inflater.get(), chunks.pixels.data(), chunks.pixels.size(),
+                                                       bytes, (rowBytes + 1) * height, nullptr) == LIBDEFLATE_SUCCESS);
+        if (!undoFilters(bytes, rowBytes, height)) return std::nullopt;
+    } else {
+        require(unpackStrips(chunks.pixels, chunks.strips, rowBytes, height, bytes));
     }
-    pixels.resize(width * height);
+    std::vector<Pixel> pixels;
+    pixels.reserve(width * height);
+    for (size_t y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(bytes + y * (rowBytes + 1) + 1);
+        pixels.insert(pixels.end(), row, row + width);
+    }
     return Image(static_cast<int>(width), static_cast<int>(height), size, std::move(pixels));
 }
 
