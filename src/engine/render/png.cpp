@@ -8,6 +8,7 @@
 #include <memory>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -100,8 +101,10 @@ bool unpackStrips(std::string_view stream, std::string_view table, size_t rowByt
     constexpr size_t kChecksum = 4;
     const size_t stripRows = table.size() >= 4 ? numberAt(table, 0) : 0;
     if (stripRows == 0 || stream.size() < kHeader + kChecksum) return false;
+    // The baker writes at most eight; a damaged list must not start thousands of threads.
+    constexpr size_t kMostStrips = 16;
     const size_t count = (height + stripRows - 1) / stripRows;
-    if (table.size() != 4 * (count + 1)) return false;
+    if (count > kMostStrips || table.size() != 4 * (count + 1)) return false;
 
     struct Strip {
         std::string_view packed;
@@ -123,21 +126,31 @@ bool unpackStrips(std::string_view stream, std::string_view table, size_t rowByt
     if (offset != stream.size() - kChecksum) return false;
 
     const auto unpack = [&](Strip& strip) {
-        // Every strip but the last stops short of the final block that ends a stream; an empty one closes it.
-        constexpr std::string_view kEmptyFinalBlock = "\x03\x00"sv;
-        const std::string closed =
-            std::string(strip.packed) + std::string(&strip == &strips.back() ? "" : kEmptyFinalBlock);
-        const size_t size = strip.count * stored;
-        const Inflater inflater = newInflater();
-        strip.whole = inflater && libdeflate_deflate_decompress(inflater.get(), closed.data(), closed.size(),
-                                                                strip.rows, size, nullptr) == LIBDEFLATE_SUCCESS;
-        if (!strip.whole) return;
-        strip.checksum = libdeflate_adler32(1, strip.rows, size);
-        strip.whole = undoFilters(strip.rows, rowBytes, strip.count);
+        try {
+            // Every strip but the last stops short of the final block that ends a stream; an empty one closes it.
+            constexpr std::string_view kEmptyFinalBlock = "\x03\x00"sv;
+            const std::string closed =
+                std::string(strip.packed) + std::string(&strip == &strips.back() ? "" : kEmptyFinalBlock);
+            const size_t size = strip.count * stored;
+            const Inflater inflater = newInflater();
+            strip.whole = inflater && libdeflate_deflate_decompress(inflater.get(), closed.data(), closed.size(),
+                                                                    strip.rows, size, nullptr) == LIBDEFLATE_SUCCESS;
+            if (!strip.whole) return;
+            strip.checksum = libdeflate_adler32(1, strip.rows, size);
+            strip.whole = undoFilters(strip.rows, rowBytes, strip.count);
+        } catch (const std::bad_alloc&) {
+            strip.whole = false;
+        }
     };
     {
         std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < count; ++i) helpers.emplace_back(unpack, std::ref(strips[i]));
+        for (size_t i = 1; i < count; ++i) {
+            try {
+                helpers.emplace_back(unpack, std::ref(strips[i]));
+            } catch (const std::system_error&) {
+                unpack(strips[i]);  // With no thread to spare, it is done here.
+            }
+        }
         unpack(strips[0]);
     }
     uLong checksum = adler32(0, nullptr, 0);
