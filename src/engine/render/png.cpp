@@ -76,6 +76,22 @@ void addRow(Byte* __restrict row, const Byte* __restrict above, size_t length) {
     for (size_t i = 0; i < length; ++i) row[i] += above[i];
 }
 
+/// Runs `work` on each of `items` at once, each on a thread of its own but the first, which runs here, as does any
+/// whose thread cannot be started. Returns when all are done.
+template <class Item, class Work>
+void runAtOnce(std::vector<Item>& items, const Work& work) {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(items.size());
+    for (size_t i = 1; i < items.size(); ++i) {
+        try {
+            helpers.emplace_back(work, std::ref(items[i]));
+        } catch (const std::system_error&) {
+            work(items[i]);
+        }
+    }
+    if (!items.empty()) work(items.front());
+}
+
 /// Undoes the filters of `count` rows as they are stored, each `rowBytes` long after its filter's number; a first row
 /// stored as its difference from the one above stands alone. Answers whether every filter was one that the baker uses.
 bool undoFilters(Byte* rows, size_t rowBytes, size_t count) {
@@ -142,17 +158,7 @@ bool unpackStrips(std::string_view stream, std::string_view table, size_t rowByt
             strip.whole = false;
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < count; ++i) {
-            try {
-                helpers.emplace_back(unpack, std::ref(strips[i]));
-            } catch (const std::system_error&) {
-                unpack(strips[i]);  // With no thread to spare, it is done here.
-            }
-        }
-        unpack(strips[0]);
-    }
+    runAtOnce(strips, unpack);
     uLong checksum = adler32(0, nullptr, 0);
     for (const Strip& strip : strips) {
         if (!strip.whole) return false;
@@ -287,11 +293,7 @@ std::string encodePng(const Image& image) {
             strip.failure = std::current_exception();
         }
     };
-    {
-        std::vector<std::jthread> helpers;
-        for (size_t i = 1; i < count; ++i) helpers.emplace_back(packStrip, std::ref(strips[i]));
-        packStrip(strips[0]);
-    }
+    runAtOnce(strips, packStrip);
 
     constexpr std::string_view kZlibHeader = "\x78\x01";
     std::string stream(kZlibHeader);

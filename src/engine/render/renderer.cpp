@@ -133,7 +133,7 @@ void Renderer::drawPicture(const Texture& texture, const Rect& source, const Aff
     const Rect stored = source.intersection(texture.storedArea());
     // Only an upright picture is cut, so that the parts' shared edges fall on the same pixels.
     const bool upright = transform.b == 0 && transform.c == 0;
-    if (texture.paintedParts().empty() || !upright || !transform.apply(stored).intersects(target_.clip)) {
+    if (texture.paintedParts().empty() || !upright) {
         draw(stored);
         return;
     }

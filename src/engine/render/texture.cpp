@@ -206,10 +206,12 @@ Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
     const auto up = [&](int row) {
         return image.size().height * static_cast<float>(image.height() - row) / static_cast<float>(image.height());
     };
-    const Rect area{across(kept.x), up(kept.y + kept.height), across(kept.x + kept.width), up(kept.y)};
+    const auto designBox = [&](const PixelRect& box) {
+        return Rect{across(box.x), up(box.y + box.height), across(box.x + box.width), up(box.y)};
+    };
     const int divisor = halved ? 2 : 1;
-    Ref<Texture> texture(
-        new Texture(image.size(), area, kept.width / divisor, kept.height / divisor, SDL_TEXTUREACCESS_STATIC));
+    Ref<Texture> texture(new Texture(image.size(), designBox(kept), kept.width / divisor, kept.height / divisor,
+                                     SDL_TEXTUREACCESS_STATIC));
     texture->halved_ = halved && texture->handle_;
 
     // In cells of this many stored pixels, with this many around the paint. Each part costs a quad, and a picture
@@ -221,11 +223,8 @@ Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
     if (std::min(kept.width, kept.height) / divisor >= kLeastCut)
         cells.emplace(kept.width, kept.height, kCell * divisor, kMargin * divisor);
     texture->opaque_ = texture->upload(image, kept, 0, 0, halved, cells ? &*cells : nullptr);
-    for (const PixelRect& part : cells ? cells->partsWorthCutting() : std::vector<PixelRect>()) {
-        const int left = kept.x + part.x;
-        const int top = kept.y + part.y;
-        texture->paintedParts_.push_back({across(left), up(top + part.height), across(left + part.width), up(top)});
-    }
+    for (const PixelRect& part : cells ? cells->partsWorthCutting() : std::vector<PixelRect>())
+        texture->paintedParts_.push_back(designBox({kept.x + part.x, kept.y + part.y, part.width, part.height}));
     return texture;
 }
 
