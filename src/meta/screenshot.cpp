@@ -12,7 +12,10 @@ namespace game {
 
 const Ref<RenderTexture>& PrintScreenManager::printScreen() {
     pictureSaved_ = false;
-    if (!captureTexture_) captureTexture_ = create<RenderTexture>(windowSize());
+    if (!captureTexture_) {
+        captureTexture_ = create<RenderTexture>(windowSize());
+        captureTexture_->prepareToSave();
+    }
     captureTexture_->clear();
     captureTexture_->capture(MainLayer::getInstance());
     captureTexture_->capture(UiLayer::getInstance());

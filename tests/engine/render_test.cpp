@@ -227,7 +227,7 @@ TEST_F(Drawing, APictureIsLoadedFinelyEnoughForAZoomedSceneAndAGrownWindow) {
 }
 
 TEST_F(Drawing, APhotoOfALargeWindowIsSavedWhole) {
-    // Large enough to be packed in several strips at once; read back by another decoder.
+    // Large enough to be packed in many bands at once; read back by another decoder.
     Image photo(1280, 800);
     for (int row = 0; row < photo.height(); ++row) {
         for (int x = 0; x < photo.width(); ++x) {

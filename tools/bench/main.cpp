@@ -46,8 +46,18 @@ void printFirstPicture() {
     printAgainst("first picture, against a bare window", percentile(game, 0.5), percentile(bare, 0.5), "ms", "1.3 x");
 }
 
+constexpr const char* kBasicsHeader = "| what | game | reference | ratio | target |\n|---|---|---|---|---|";
+
+void printPhoto() {
+    const Figures photo = inFreshProcess(photoSave);
+    printAlone("saving a photo of the tank at once, median", photo[0], "ms", "16.7 ms");
+    printAlone("saving a photo of the tank at once, longest", photo[1], "ms", "16.7 ms");
+    printAlone("saving it after half a second of the preview, longest", photo[2], "ms", "16.7 ms");
+    printAlone("longest frame of that half second", photo[3], "ms", "16.7 ms");
+}
+
 void printBasics() {
-    std::puts("| what | game | reference | ratio | target |\n|---|---|---|---|---|");
+    std::puts(kBasicsHeader);
     printFirstPicture();
     const Figures bare = inFreshProcess([] { return bareLoop(kDesignSize); });
     printAgainst("3 layers and 500 moving nodes, against the bare loop",
@@ -63,11 +73,7 @@ void printBasics() {
     printAlone("longest one behind the curtain", worst[1], "ms", "100 ms");
     printAlone("peak memory of that play, over the bare window", worst[2] - bare[1], "MiB", "120 MiB");
 
-    const Figures photo = inFreshProcess(photoSave);
-    printAlone("saving a photo of the tank at once, median", photo[0], "ms", "16.7 ms");
-    printAlone("saving a photo of the tank at once, longest", photo[1], "ms", "16.7 ms");
-    printAlone("saving it after half a second of the preview, longest", photo[2], "ms", "16.7 ms");
-    printAlone("longest frame of that half second", photo[3], "ms", "16.7 ms");
+    printPhoto();
 
     const Figures memory = inFreshProcess(memoryOverSceneChanges);
     printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
@@ -101,13 +107,18 @@ void printScenes(Size window, const std::vector<std::string>& only) {
 int main(int argc, char** argv) try {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
-    constexpr const char* kUsage = "usage: velmoranth-bench [basics | scenes [SCENE ...]]";
+    constexpr const char* kUsage = "usage: velmoranth-bench [basics | photo | scenes [SCENE ...]]";
     if (mode == "--help") {
         std::puts(kUsage);
         return 0;
     }
     // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (mode == "photo") {
+        std::puts(game::kBasicsHeader);
+        game::printPhoto();
+        return 0;
+    }
     if (mode == "first-picture") {
         game::showFirstPicture();
         return 0;

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <memory>
 #include <sstream>
@@ -66,10 +67,22 @@ Chunks readChunks(std::string_view rest) {
     }
 }
 
-std::string pngFile(const Image& image, const std::string& packed) {
-    return std::string(kSignature) +
-           chunk("IHDR", fourBytes(image.width()) + fourBytes(image.height()) + std::string(kRgba8)) +
-           chunk("IDAT", packed) + chunk("IEND", "");
+/// The whole file of a picture whose packed rows are `stream`'s pieces one after another, made in one piece of memory.
+std::string pngFile(const Image& image, const std::vector<std::string_view>& stream) {
+    const std::string header =
+        chunk("IHDR", fourBytes(image.width()) + fourBytes(image.height()) + std::string(kRgba8));
+    const std::string end = chunk("IEND", "");
+    size_t length = 0;
+    for (const std::string_view piece : stream) length += piece.size();
+    constexpr size_t kFraming = 12;
+    std::string file;
+    file.reserve(kSignature.size() + header.size() + kFraming + length + end.size());
+    file.append(kSignature).append(header).append(fourBytes(length));
+    const size_t typeAt = file.size();
+    file.append("IDAT");
+    for (const std::string_view piece : stream) file.append(piece);
+    file.append(fourBytes(libdeflate_crc32(0, file.data() + typeAt, file.size() - typeAt))).append(end);
+    return file;
 }
 
 void addRow(Byte* __restrict row, const Byte* __restrict above, size_t length) {
@@ -211,7 +224,9 @@ namespace {
 /// Packs bytes into a deflate stream, in steps, with zlib's quickest setting.
 struct Packer {
     z_stream zip{};
+    /// What has been packed is the first `used` bytes; the rest is room for more.
     std::string packed;
+    size_t used = 0;
 
     /// A raw stream has no header and no checksum, so that several can be joined.
     explicit Packer(bool raw) {
@@ -227,18 +242,25 @@ struct Packer {
     ~Packer() { deflateEnd(&zip); }
 
     void pack(const Byte* bytes, size_t size, int flush) {
-        constexpr size_t kStep = 1 << 16;
+        constexpr size_t kLeastRoom = 1 << 12;
+        constexpr size_t kFirstRoom = 1 << 16;
         zip.next_in = const_cast<Byte*>(bytes);
         zip.avail_in = static_cast<uInt>(size);
         int result = Z_OK;
         do {
-            const size_t used = packed.size();
-            packed.resize(used + kStep);
+            if (packed.size() - used < kLeastRoom) packed.resize(std::max(2 * packed.size(), kFirstRoom));
             zip.next_out = reinterpret_cast<Bytef*>(packed.data() + used);
-            zip.avail_out = kStep;
+            zip.avail_out = static_cast<uInt>(packed.size() - used);
             result = deflate(&zip, flush);
-            packed.resize(used + kStep - zip.avail_out);
+            used = packed.size() - zip.avail_out;
         } while (zip.avail_out == 0 || (flush == Z_FINISH && result != Z_STREAM_END));
+    }
+
+    /// Hands over what has been packed, and starts a new stream.
+    std::string take() {
+        packed.resize(std::exchange(used, 0));
+        deflateReset(&zip);
+        return std::exchange(packed, {});
     }
 };
 
@@ -257,74 +279,83 @@ void filterRow(const Byte* bytes, size_t rowBytes, int y, Byte* out) {
 std::string encodePng(const Image& image) {
     const size_t rowBytes = image.width() * sizeof(Pixel);
     const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
-    std::vector<Byte> rows((rowBytes + 1) * image.height(), kUpFilter);
 
-    // A photo is saved in the frame of the tap, so it is filtered and packed in strips of rows at once, as many as
-    // there are cores. Each strip but the last ends on a whole byte with an empty block, so that they join into the one
+    // A photo is saved in the frame of the tap, so its rows are filtered and packed in bands on every core at once,
+    // each core taking the next band as soon as it is done with one: the busy middle of a scene takes longer to pack
+    // than its edges. Each band but the last ends on a whole byte with an empty block, so that they join into the one
     // stream that a PNG holds; the checksum of the whole is worked out from theirs.
-    struct Strip {
+    struct Band {
         int firstRow = 0;
         int endRow = 0;
         std::string packed;
-        uLong checksum = 0;
+        std::uint32_t checksum = 1;
+    };
+    constexpr size_t kBandBytes = 1 << 17;
+    const int bandRows = static_cast<int>(std::max<size_t>(1, kBandBytes / std::max<size_t>(rowBytes, 1)));
+    std::vector<Band> bands;
+    for (int row = 0; row < image.height(); row += bandRows)
+        bands.push_back({.firstRow = row, .endRow = std::min(row + bandRows, image.height())});
+
+    struct Packing {
         std::exception_ptr failure;
     };
-    constexpr size_t kLeastStripBytes = 1 << 18;
-    constexpr size_t kMostStrips = 16;
-    const size_t count = std::clamp<size_t>(
-        std::min<size_t>(std::thread::hardware_concurrency(), rows.size() / kLeastStripBytes), 1, kMostStrips);
-    const int stripRows = static_cast<int>((image.height() + count - 1) / count);
-    std::vector<Strip> strips(count);
-    for (size_t i = 0; i < count; ++i) {
-        strips[i].firstRow = std::min(static_cast<int>(i) * stripRows, image.height());
-        strips[i].endRow = std::min(strips[i].firstRow + stripRows, image.height());
-    }
-    const auto packStrip = [&](Strip& strip) {
+    constexpr size_t kMostThreads = 16;
+    std::vector<Packing> packings(
+        std::clamp<size_t>(std::min<size_t>(std::thread::hardware_concurrency(), bands.size()), 1, kMostThreads));
+    std::atomic<size_t> nextBand = 0;
+    const auto packBands = [&](Packing& packing) {
         try {
-            for (int y = strip.firstRow; y < strip.endRow; ++y)
-                filterRow(bytes, rowBytes, y, &rows[y * (rowBytes + 1) + 1]);
-            const Byte* begin = &rows[strip.firstRow * (rowBytes + 1)];
-            const size_t size = (strip.endRow - strip.firstRow) * (rowBytes + 1);
             Packer packer(true);
-            packer.pack(begin, size, &strip == &strips.back() ? Z_FINISH : Z_SYNC_FLUSH);
-            strip.packed = std::move(packer.packed);
-            strip.checksum = adler32(adler32(0, nullptr, 0), begin, static_cast<uInt>(size));
+            std::vector<Byte> row(rowBytes + 1, kUpFilter);
+            for (size_t i = nextBand++; i < bands.size(); i = nextBand++) {
+                Band& band = bands[i];
+                const int last = &band == &bands.back() ? Z_FINISH : Z_SYNC_FLUSH;
+                for (int y = band.firstRow; y < band.endRow; ++y) {
+                    filterRow(bytes, rowBytes, y, &row[1]);
+                    band.checksum = libdeflate_adler32(band.checksum, row.data(), row.size());
+                    packer.pack(row.data(), row.size(), y + 1 < band.endRow ? Z_NO_FLUSH : last);
+                }
+                band.packed = packer.take();
+            }
         } catch (...) {
-            strip.failure = std::current_exception();
+            packing.failure = std::current_exception();
         }
     };
-    runAtOnce(strips, packStrip);
+    runAtOnce(packings, packBands);
+    for (const Packing& packing : packings) {
+        if (packing.failure) std::rethrow_exception(packing.failure);
+    }
 
     constexpr std::string_view kZlibHeader = "\x78\x01";
-    std::string stream(kZlibHeader);
+    std::vector<std::string_view> stream{kZlibHeader};
     uLong checksum = adler32(0, nullptr, 0);
-    for (const Strip& strip : strips) {
-        if (strip.failure) std::rethrow_exception(strip.failure);
-        stream += strip.packed;
-        const auto size = static_cast<z_off_t>((strip.endRow - strip.firstRow) * (rowBytes + 1));
-        checksum = adler32_combine(checksum, strip.checksum, size);
+    for (const Band& band : bands) {
+        stream.emplace_back(band.packed);
+        const auto size = static_cast<z_off_t>((band.endRow - band.firstRow) * (rowBytes + 1));
+        checksum = adler32_combine(checksum, band.checksum, size);
     }
-    return pngFile(image, stream + fourBytes(checksum));
+    const std::string ending = fourBytes(checksum);
+    stream.emplace_back(ending);
+    return pngFile(image, stream);
 }
 
 // zlib's stream can stop after any row and go on later.
 struct PngEncoder::Stream {
+    explicit Stream(const Image& image) : image(&image), row(image.width() * sizeof(Pixel) + 1, kUpFilter) {}
+
     Packer packer{false};
-    Image image;
+    const Image* image;
     int nextRow = 0;
     std::vector<Byte> row;
 };
 
-PngEncoder::PngEncoder(Image image) : stream_(std::make_unique<Stream>()) {
-    stream_->image = std::move(image);
-    stream_->row.resize(stream_->image.width() * sizeof(Pixel) + 1, kUpFilter);
-}
+PngEncoder::PngEncoder(const Image& image) : stream_(std::make_unique<Stream>(image)) {}
 
 PngEncoder::~PngEncoder() = default;
 
 void PngEncoder::encodeRows(int rows) {
     Stream& stream = *stream_;
-    const Image& image = stream.image;
+    const Image& image = *stream.image;
     const size_t rowBytes = image.width() * sizeof(Pixel);
     const auto* bytes = reinterpret_cast<const Byte*>(image.pixels().data());
     for (const int end = std::min(stream.nextRow + std::max(rows, 0), image.height()); stream.nextRow < end;
@@ -335,9 +366,10 @@ void PngEncoder::encodeRows(int rows) {
 }
 
 std::string PngEncoder::finish() {
-    encodeRows(stream_->image.height());
+    encodeRows(stream_->image->height());
     stream_->packer.pack(nullptr, 0, Z_FINISH);
-    return pngFile(stream_->image, std::exchange(stream_->packer.packed, {}));
+    const std::string packed = stream_->packer.take();
+    return pngFile(*stream_->image, {packed});
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ std::string encodePng(const Image& image);
 /// Encodes a PNG a band of rows at a time, so that a photo need not hold up the frame in which it is kept.
 class PngEncoder {
 public:
-    explicit PngEncoder(Image image);
+    /// The image must stay as it is until the encoder is done with it.
+    explicit PngEncoder(const Image& image);
     PngEncoder(const PngEncoder&) = delete;
     PngEncoder& operator=(const PngEncoder&) = delete;
     ~PngEncoder();

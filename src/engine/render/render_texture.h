@@ -21,6 +21,8 @@ public:
     /// Gets a PNG of the picture ready bit by bit, one call a frame, so that saving it later has little left to do.
     /// The first call reads the picture back, and each later one encodes a band of its rows.
     void encodeAhead();
+    /// Makes ready the memory that saving the picture takes, so that the first save does not wait for fresh pages.
+    void prepareToSave();
     /// Writes the picture with its alpha to exactly this path, encoded as its extension says. False if that fails.
     bool printSaveToFile(const std::filesystem::path& path);
 
@@ -29,10 +31,13 @@ public:
 
 private:
     void onCreate() override;
+    /// Reads the picture back into the memory kept for saving it.
+    const Image& readForSaving();
 
     Size pictureSize_;
     Ref<Sprite> sprite_;
-    /// Of the picture as it is now; dropped whenever it changes.
+    Image saving_;
+    /// Of `saving_`, while that is the picture as it is now; dropped whenever the picture changes.
     std::unique_ptr<PngEncoder> encoder_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace engine {
@@ -112,12 +113,26 @@ void Renderer::clear(Pixel color) {
 }
 
 Image Renderer::readBack(Texture& target) {
-    Image image(static_cast<int>(target.size().width), static_cast<int>(target.size().height));
-    drawInto(target, [&] {
-        SDL_RenderReadPixels(device_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(), image.width() * 4);
-    });
-    for (Pixel& pixel : image.pixels()) makeAlphaStraight(pixel);
+    Image image;
+    readBack(target, image);
     return image;
+}
+
+void Renderer::readBack(Texture& target, Image& into) {
+    const int width = static_cast<int>(target.size().width);
+    const int height = static_cast<int>(target.size().height);
+    if (into.width() != width || into.height() != height) into = Image(width, height);
+    // SDL reads through a buffer of its own as large as what is asked for. A band at a time keeps that buffer small
+    // enough for the heap to have it ready, where a whole large window would wait for fresh memory.
+    constexpr int kBandRows = 64;
+    drawInto(target, [&] {
+        for (int top = 0; top < height; top += kBandRows) {
+            const SDL_Rect band{0, top, width, std::min(kBandRows, height - top)};
+            Pixel* first = &into.at(0, top);
+            SDL_RenderReadPixels(device_.get(), &band, SDL_PIXELFORMAT_RGBA32, first, width * 4);
+            std::for_each(first, first + static_cast<ptrdiff_t>(band.w) * band.h, makeAlphaStraight);
+        }
+    });
 }
 
 void Renderer::drawPicture(const Texture& texture, const Rect& source, const Affine& transform, const Tint& tint,

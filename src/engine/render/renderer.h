@@ -35,7 +35,10 @@ public:
     void drawInto(Texture& target, const std::function<void()>& draw);
     /// Fills the current target.
     void clear(Pixel color);
+    /// The target's pixels, with straight alpha.
     Image readBack(Texture& target);
+    /// The same into a picture that is kept for it, which is made again only if the target's size has changed.
+    void readBack(Texture& target, Image& into);
 
     /// Draws the part `source` of the picture; `transform` takes its design units to window points.
     void drawPicture(const Texture& texture, const Rect& source, const Affine& transform, const Tint& tint,
