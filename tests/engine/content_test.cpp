@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/particles/particle_system.h"
+#include "engine/render/texture_cache.h"
 #include "engine/scene/layout.h"
 #include "engine/skeleton/armature.h"
 #include "engine/storage/files.h"
@@ -177,7 +178,10 @@ TEST_F(Content, EveryDamagedOrMissingAssetIsReportedOnceByName) {
     for (const auto& [name, bytes, load] : cases) {
         writeAsset(name, bytes);
         for (const std::string& path : {name, name, "missing-" + name}) load(path);
-        EXPECT_THAT(takeErrors(), ElementsAre(testing::StartsWith(name), testing::StartsWith("missing-" + name)));
+        // A picture that is damaged within is found as it is made ready, which the next frame waits for.
+        textures().finishAll();
+        EXPECT_THAT(takeErrors(),
+                    testing::UnorderedElementsAre(testing::StartsWith(name), testing::StartsWith("missing-" + name)));
     }
 }
 

@@ -242,6 +242,30 @@ TEST_F(Drawing, APhotoOfALargeWindowIsSavedWhole) {
     EXPECT_TRUE(read->pixels() == photo.pixels());
 }
 
+TEST_F(Drawing, APictureUnpackedElsewhereIsFinishedAtItsFirstUseOrAtTheEndOfTheFrame) {
+    const Image image = sparsePicture(2);
+    const Ref<Texture> asked = textures().get(bakedPicture("sparse.png", image));
+    ASSERT_TRUE(asked->isPending());
+    EXPECT_EQ(asked->size(), image.size());
+
+    // Drawn into a picture in the very frame that asked for it, as a photo or a copy of a node may be.
+    Sprite& sprite = scene().addNew<Sprite>(asked);
+    sprite.setPosition(windowSize().center());
+    const Ref<RenderTexture> picture = create<RenderTexture>(windowSize());
+    picture->capture(sprite);
+    EXPECT_FALSE(asked->isPending());
+    const Image firstUse = picture->readImage();
+    EXPECT_TRUE(std::ranges::any_of(firstUse.pixels(), [](Pixel pixel) { return pixel.a == 255; }));
+
+    const Ref<Texture> again = textures().get(bakedPicture("sparse-again.png", image));
+    sprite.setTexture(again);
+    step();
+    EXPECT_FALSE(again->isPending());
+    picture->clear();
+    picture->capture(sprite);
+    EXPECT_TRUE(picture->readImage().pixels() == firstUse.pixels());
+}
+
 TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent) {
     Node& holder = scene().addNew<Node>();
     holder.setPosition({100, 0});

@@ -56,6 +56,17 @@ void printPhoto() {
     printAlone("longest frame of that half second", photo[3], "ms", "16.7 ms");
 }
 
+void printRoughPlay(double bareWindowMemory) {
+    Figures worst(3);
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        const Figures run = inFreshProcess([seed] { return roughPlay(seed, 30); });
+        for (size_t i = 0; i < worst.size(); ++i) worst[i] = std::max(worst[i], run[i]);
+    }
+    printAlone("longest update in two hours of rough play", worst[0], "ms", "16.7 ms");
+    printAlone("longest one behind the curtain", worst[1], "ms", "100 ms");
+    printAlone("peak memory of that play, over the bare window", worst[2] - bareWindowMemory, "MiB", "120 MiB");
+}
+
 void printBasics() {
     std::puts(kBasicsHeader);
     printFirstPicture();
@@ -64,14 +75,7 @@ void printBasics() {
                  inFreshProcess([] { return nodeLoop(kDesignSize); })[0], bare[0], "ms", "1.25 x");
     printAlone("brush sample with its texture update", inFreshProcess(brushStroke)[0], "ms", "2 ms");
 
-    Figures worst(3);
-    for (unsigned seed = 1; seed <= 4; ++seed) {
-        const Figures run = inFreshProcess([seed] { return roughPlay(seed, 30); });
-        for (size_t i = 0; i < worst.size(); ++i) worst[i] = std::max(worst[i], run[i]);
-    }
-    printAlone("longest update in two hours of rough play", worst[0], "ms", "16.7 ms");
-    printAlone("longest one behind the curtain", worst[1], "ms", "100 ms");
-    printAlone("peak memory of that play, over the bare window", worst[2] - bare[1], "MiB", "120 MiB");
+    printRoughPlay(bare[1]);
 
     printPhoto();
 
@@ -107,13 +111,18 @@ void printScenes(Size window, const std::vector<std::string>& only) {
 int main(int argc, char** argv) try {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
-    constexpr const char* kUsage = "usage: velmoranth-bench [basics | photo | scenes [SCENE ...]]";
+    constexpr const char* kUsage = "usage: velmoranth-bench [basics | photo | rough | scenes [SCENE ...]]";
     if (mode == "--help") {
         std::puts(kUsage);
         return 0;
     }
     // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (mode == "rough") {
+        std::puts(game::kBasicsHeader);
+        game::printRoughPlay(game::inFreshProcess([] { return game::bareLoop(game::kDesignSize); })[1]);
+        return 0;
+    }
     if (mode == "photo") {
         std::puts(game::kBasicsHeader);
         game::printPhoto();

@@ -22,9 +22,11 @@ Engine::Parts& parts() {
 
 /// Pictures come and go by the megabyte, and fresh pages from the system cost more than decoding into them. So pictures
 /// live in the ordinary heap, which reserves its addresses in advance and never gives any back. Large pages would make
-/// that cheaper still, but each is wholly resident however little of it is used: they cost the title 13 MiB.
+/// that cheaper still, but each is wholly resident however little of it is used: they cost the title 13 MiB. The
+/// threads that unpack pictures share that heap too: a heap of each one's own would keep all that it had ever held.
 void prepareHeapForPictures() {
     constexpr int kMebibyte = 1 << 20;
+    mallopt(M_ARENA_MAX, 1);
     mallopt(M_MMAP_THRESHOLD, 32 * kMebibyte);
     mallopt(M_TOP_PAD, 256 * kMebibyte);
     mallopt(M_TRIM_THRESHOLD, -1);

@@ -48,11 +48,13 @@ Image::Image(int width, int height)
 
 std::optional<Image> Image::load(const std::string& path) {
     std::optional<Image> image;
-    files().read(path, [&](const std::string& bytes) {
-        image = decodeBakedPng(bytes);
-        if (!image) image = decodeAnyPicture(bytes);
-    });
+    files().read(path, [&](const std::string& bytes) { image = decode(bytes); });
     return image;
+}
+
+Image Image::decode(const std::string& bytes) {
+    if (std::optional<Image> baked = decodeBakedPng(bytes)) return std::move(*baked);
+    return decodeAnyPicture(bytes);
 }
 
 bool writePicture(const std::filesystem::path& path, const std::string& bytes) {

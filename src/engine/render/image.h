@@ -38,6 +38,8 @@ public:
 
     /// Loads an asset. Reports the failure and answers nothing if it is missing or damaged.
     static std::optional<Image> load(const std::string& path);
+    /// A file's picture, on any thread. Throws if it is damaged or no picture.
+    static Image decode(const std::string& bytes);
     /// Writes a JPEG if the path ends in ".jpg" or ".jpeg", otherwise a PNG. Reports a failure and answers false.
     bool save(const std::filesystem::path& path) const;
 

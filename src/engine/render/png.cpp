@@ -46,25 +46,41 @@ struct Chunks {
     std::string_view designSize;
     /// The baker's list of the strips of rows that it packed apart, if it did.
     std::string_view strips;
-    std::string pixels;
+    /// The packed rows: the one chunk that holds them, or `joinedPixels` if there are several.
+    std::string_view pixels;
+    std::string joinedPixels;
 };
 
-Chunks readChunks(std::string_view rest) {
+void readChunks(std::string_view rest, Chunks& chunks) {
     constexpr size_t kFraming = 12;
-    Chunks chunks;
     while (true) {
         const size_t length = numberAt(rest, 0);
         if (rest.size() < kFraming + length) throw std::runtime_error("the picture is cut short");
         const std::string_view type = rest.substr(4, 4);
         const std::string_view content = rest.substr(8, length);
-        if (type == "IEND") return chunks;
+        if (type == "IEND") return;
         if (type == "IHDR") chunks.header = content;
-        if (type == "IDAT") chunks.pixels += content;
+        if (type == "IDAT" && chunks.pixels.empty()) {
+            chunks.pixels = content;
+        } else if (type == "IDAT") {
+            if (chunks.joinedPixels.empty()) chunks.joinedPixels = chunks.pixels;
+            chunks.joinedPixels += content;
+            chunks.pixels = chunks.joinedPixels;
+        }
         if (type == "stRP") chunks.strips = content;
         if (type == "tEXt" && content.starts_with(kDesignSizeKey))
             chunks.designSize = content.substr(kDesignSizeKey.size());
         rest.remove_prefix(kFraming + length);
     }
+}
+
+/// The size in design units that the baker notes, if the file is of the kind that it writes.
+std::optional<Size> designSizeOf(const Chunks& chunks) {
+    if (chunks.designSize.empty() || chunks.header.size() != 8 + kRgba8.size() || !chunks.header.ends_with(kRgba8))
+        return std::nullopt;
+    Size size;
+    std::istringstream(std::string(chunks.designSize)) >> size.width >> size.height;
+    return size;
 }
 
 /// The whole file of a picture whose packed rows are `stream`'s pieces one after another, made in one piece of memory.
@@ -182,40 +198,46 @@ bool unpackStrips(std::string_view stream, std::string_view table, size_t rowByt
 
 }  // namespace
 
+std::optional<PngShape> bakedPngShape(std::string_view file) {
+    if (!file.starts_with(kSignature)) return std::nullopt;
+    Chunks chunks;
+    readChunks(file.substr(kSignature.size()), chunks);
+    const std::optional<Size> designSize = designSizeOf(chunks);
+    if (!designSize) return std::nullopt;
+    return PngShape{*designSize, numberAt(chunks.header, 0), numberAt(chunks.header, 4)};
+}
+
 std::optional<Image> decodeBakedPng(std::string_view file) {
     if (!file.starts_with(kSignature)) return std::nullopt;
-    const Chunks chunks = readChunks(file.substr(kSignature.size()));
-    if (chunks.designSize.empty() || chunks.header.size() != 8 + kRgba8.size() || !chunks.header.ends_with(kRgba8))
-        return std::nullopt;
+    Chunks chunks;
+    readChunks(file.substr(kSignature.size()), chunks);
+    const std::optional<Size> designSize = designSizeOf(chunks);
+    if (!designSize) return std::nullopt;
 
     const auto require = [](bool holds) {
         if (!holds) throw std::runtime_error("the picture is damaged");
     };
     const size_t width = numberAt(chunks.header, 0);
     const size_t height = numberAt(chunks.header, 4);
-    Size size;
-    std::istringstream(std::string(chunks.designSize)) >> size.width >> size.height;
+    const Size size = *designSize;
     require(width <= kLongestSide && height <= kLongestSide && size.width > 0 && size.height > 0);
 
-    // Each stored row has its filter's number before it. The rows are unpacked and unfiltered with those, and then
-    // copied out without them; a buffer that need not be cleared first is quicker than closing them up in place.
+    // Each stored row has its filter's number before it. The rows are unpacked into the picture's own memory, with
+    // room for those numbers, are unfiltered there, and are then closed up, so that the picture is never held twice.
     const size_t rowBytes = width * sizeof(Pixel);
-    const std::unique_ptr<Byte[]> storedRows(new Byte[(rowBytes + 1) * height]);
-    Byte* bytes = storedRows.get();
+    const size_t storedBytes = (rowBytes + 1) * height;
+    std::vector<Pixel> pixels((storedBytes + sizeof(Pixel) - 1) / sizeof(Pixel));
+    auto* bytes = reinterpret_cast<Byte*>(pixels.data());
     if (chunks.strips.empty()) {
         const Inflater inflater = newInflater();
         require(inflater && libdeflate_zlib_decompress(inflater.get(), chunks.pixels.data(), chunks.pixels.size(),
-                                                       bytes, (rowBytes + 1) * height, nullptr) == LIBDEFLATE_SUCCESS);
+                                                       bytes, storedBytes, nullptr) == LIBDEFLATE_SUCCESS);
         if (!undoFilters(bytes, rowBytes, height)) return std::nullopt;
     } else {
         require(unpackStrips(chunks.pixels, chunks.strips, rowBytes, height, bytes));
     }
-    std::vector<Pixel> pixels;
-    pixels.reserve(width * height);
-    for (size_t y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const Pixel*>(bytes + y * (rowBytes + 1) + 1);
-        pixels.insert(pixels.end(), row, row + width);
-    }
+    for (size_t y = 0; y < height; ++y) std::memmove(bytes + y * rowBytes, bytes + y * (rowBytes + 1) + 1, rowBytes);
+    pixels.resize(width * height);
     return Image(static_cast<int>(width), static_cast<int>(height), size, std::move(pixels));
 }
 

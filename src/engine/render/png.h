@@ -13,6 +13,14 @@ namespace engine {
 
 /// Nothing for any other kind of file. Throws if it is of this kind but damaged.
 std::optional<Image> decodeBakedPng(std::string_view file);
+struct PngShape {
+    Size designSize;
+    size_t width = 0;
+    size_t height = 0;
+};
+/// The sizes of a picture of this kind, read from its chunks alone; nothing for any other kind of file. Throws if its
+/// chunks are cut short.
+std::optional<PngShape> bakedPngShape(std::string_view file);
 
 std::string encodePng(const Image& image);
 

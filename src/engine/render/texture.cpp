@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -33,25 +34,18 @@ bool premultiply(std::span<std::uint32_t> pixels) {
     return false;
 }
 
-/// In place, each pixel of the first half of the rows the mean of four of `pixels`, which are premultiplied and
-/// `width` wide; the width and the number of rows are even.
-void halve(std::span<std::uint32_t> pixels, int width) {
-    const auto rows = static_cast<int>(pixels.size()) / width;
-    std::uint32_t* out = pixels.data();
-    for (int row = 0; row < rows; row += 2) {
-        const std::uint32_t* upper = &pixels[static_cast<size_t>(row) * width];
-        const std::uint32_t* lower = upper + width;
-        for (int x = 0; x < width; x += 2) {
-            // Two channels at a time: the sum of four bytes fits in the eight bits between them. Every pixel read
-            // lies at or beyond the one written.
-            const auto mean = [&](int shift) {
-                const auto pair = [shift](std::uint32_t pixel) { return pixel >> shift & 0xff00ff; };
-                const std::uint32_t sum =
-                    pair(upper[x]) + pair(upper[x + 1]) + pair(lower[x]) + pair(lower[x + 1]) + 0x20002;
-                return (sum >> 2 & 0xff00ff) << shift;
-            };
-            *out++ = mean(0) | mean(8);
-        }
+/// Each pixel of `out` the mean of four of the rows `upper` and `lower`, which are premultiplied and have twice its
+/// even `width`.
+void halve(const std::uint32_t* upper, const std::uint32_t* lower, std::uint32_t* out, int width) {
+    for (int x = 0; x < width; ++x) {
+        // Two channels at a time: the sum of four bytes fits in the eight bits between them.
+        const auto mean = [&](int shift) {
+            const auto pair = [shift](std::uint32_t pixel) { return pixel >> shift & 0xff00ff; };
+            const std::uint32_t sum =
+                pair(upper[2 * x]) + pair(upper[2 * x + 1]) + pair(lower[2 * x]) + pair(lower[2 * x + 1]) + 0x20002;
+            return (sum >> 2 & 0xff00ff) << shift;
+        };
+        out[x] = mean(0) | mean(8);
     }
 }
 
@@ -193,7 +187,11 @@ Ref<Texture> Texture::fromImage(const Image& image) {
     return texture;
 }
 
-Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
+Ref<Texture> Texture::trimmedFrom(Image image, float shownDensity) {
+    return fromPrepared(prepare(std::move(image), shownDensity));
+}
+
+PreparedPicture Texture::prepare(Image image, float shownDensity) {
     PixelRect kept = paintedArea(image);
     const float density = static_cast<float>(image.width()) / image.size().width;
     // A small picture costs too little to sample to be worth it.
@@ -210,9 +208,12 @@ Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
         return Rect{across(box.x), up(box.y + box.height), across(box.x + box.width), up(box.y)};
     };
     const int divisor = halved ? 2 : 1;
-    Ref<Texture> texture(new Texture(image.size(), designBox(kept), kept.width / divisor, kept.height / divisor,
-                                     SDL_TEXTUREACCESS_STATIC));
-    texture->halved_ = halved && texture->handle_;
+    PreparedPicture picture{.size = image.size(),
+                            .storedArea = designBox(kept),
+                            .width = kept.width / divisor,
+                            .height = kept.height / divisor,
+                            .halved = halved};
+    if (kept.width <= 0 || kept.height <= 0) return picture;
 
     // In cells of this many stored pixels, with this many around the paint. Each part costs a quad, and a picture
     // too small to leave much out is drawn whole.
@@ -222,10 +223,67 @@ Ref<Texture> Texture::trimmedFrom(const Image& image, float shownDensity) {
     std::optional<PaintedCells> cells;
     if (std::min(kept.width, kept.height) / divisor >= kLeastCut)
         cells.emplace(kept.width, kept.height, kCell * divisor, kMargin * divisor);
-    texture->opaque_ = texture->upload(image, kept, 0, 0, halved, cells ? &*cells : nullptr);
+
+    // The stored rows are made ready in the picture's own memory, closed up at its start: each is written no further
+    // on than where it is read from. They pass through rows of words, in which their colours are worked out.
+    const auto width = static_cast<size_t>(kept.width);
+    std::vector<Pixel>& pixels = image.pixels();
+    std::vector<std::uint32_t> row(width);
+    std::vector<std::uint32_t> rowAbove(width);
+    std::vector<std::uint32_t> means(picture.width);
+    bool opaque = true;
+    for (int y = 0; y < kept.height; ++y) {
+        std::memcpy(row.data(), &image.at(kept.x, kept.y + y), width * sizeof(Pixel));
+        if (cells) cells->addRow(y, row.data());
+        opaque &= premultiply(row);
+        if (!halved) {
+            std::memcpy(&pixels[width * y], row.data(), width * sizeof(Pixel));
+        } else if (y % 2 == 1) {
+            halve(rowAbove.data(), row.data(), means.data(), picture.width);
+            std::memcpy(&pixels[means.size() * (y / 2)], means.data(), means.size() * sizeof(Pixel));
+        } else {
+            std::swap(row, rowAbove);
+        }
+    }
+    picture.opaque = opaque;
+    pixels.resize(static_cast<size_t>(picture.width) * picture.height);
+    picture.pixels = std::move(pixels);
     for (const PixelRect& part : cells ? cells->partsWorthCutting() : std::vector<PixelRect>())
-        texture->paintedParts_.push_back(designBox({kept.x + part.x, kept.y + part.y, part.width, part.height}));
+        picture.paintedParts.push_back(designBox({kept.x + part.x, kept.y + part.y, part.width, part.height}));
+    return picture;
+}
+
+Ref<Texture> Texture::later(Size size, std::future<PreparedPicture> picture, std::string name) {
+    Ref<Texture> texture(new Texture(size, {}, 0, 0, SDL_TEXTUREACCESS_STATIC));
+    texture->pending_ = std::make_unique<Pending>(Pending{std::move(picture), std::move(name)});
     return texture;
+}
+
+Ref<Texture> Texture::fromPrepared(const PreparedPicture& picture) {
+    Ref<Texture> texture(
+        new Texture(picture.size, picture.storedArea, picture.width, picture.height, SDL_TEXTUREACCESS_STATIC));
+    if (!texture->handle_) return texture;
+    SDL_UpdateTexture(texture->handle_, nullptr, picture.pixels.data(), picture.width * 4);
+    texture->opaque_ = picture.opaque;
+    texture->halved_ = picture.halved;
+    texture->paintedParts_ = picture.paintedParts;
+    return texture;
+}
+
+bool Texture::finishIfReady() {
+    using namespace std::chrono_literals;
+    if (pending_ && pending_->picture.wait_for(0s) == std::future_status::ready) finish();
+    return !pending_;
+}
+
+void Texture::finish() {
+    if (!pending_) return;
+    const std::unique_ptr<Pending> pending = std::move(pending_);
+    try {
+        swapPictures(*fromPrepared(pending->picture.get()));
+    } catch (const std::exception& error) {
+        reportError(pending->name + ": " + error.what());
+    }
 }
 
 Ref<Texture> Texture::target(int width, int height) {
@@ -234,8 +292,9 @@ Ref<Texture> Texture::target(int width, int height) {
 }
 
 float Texture::density() const {
-    const float width = storedArea_.size().width;
-    return width > 0 ? static_cast<float>(pixelWidth_) / width : 0;
+    const Texture& self = finished();
+    const float width = self.storedArea_.size().width;
+    return width > 0 ? static_cast<float>(self.pixelWidth_) / width : 0;
 }
 
 void Texture::swapPictures(Texture& other) {
@@ -254,30 +313,20 @@ void Texture::update(const Image& image, const PixelRect& changed) {
     upload(image, changed, changed.x, changed.y);
 }
 
-bool Texture::upload(const Image& image, const PixelRect& source, int x, int y, bool halved, PaintedCells* cells) {
+bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) {
     if (!handle_ || source.width <= 0 || source.height <= 0) return false;
 
-    // In bands, so that a large picture is never held a second time; of an even number of rows, so that each pair of
-    // a halved picture's rows falls in one band.
+    // In bands, so that a large picture is never held a second time.
     constexpr int kBandRows = 64;
     const auto width = static_cast<size_t>(source.width);
     std::vector<std::uint32_t> band(width * std::min(kBandRows, source.height));
     bool opaque = true;
     for (int done = 0; done < source.height; done += kBandRows) {
         const SDL_Rect place{x, y + done, source.width, std::min(kBandRows, source.height - done)};
-        for (int row = 0; row < place.h; ++row) {
+        for (int row = 0; row < place.h; ++row)
             std::memcpy(&band[width * row], &image.at(source.x, source.y + done + row), width * sizeof(Pixel));
-            if (cells) cells->addRow(done + row, &band[width * row]);
-        }
-        const std::span<std::uint32_t> pixels{band.data(), width * place.h};
-        opaque &= premultiply(pixels);
-        if (halved) {
-            halve(pixels, source.width);
-            const SDL_Rect half{place.x / 2, place.y / 2, place.w / 2, place.h / 2};
-            SDL_UpdateTexture(handle_, &half, band.data(), half.w * 4);
-        } else {
-            SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
-        }
+        opaque &= premultiply({band.data(), width * place.h});
+        SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
     }
     return opaque;
 }

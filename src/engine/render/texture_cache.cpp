@@ -1,8 +1,25 @@
 #include "engine/render/texture_cache.h"
 
+#include <algorithm>
+#include <thread>
+
+#include "engine/render/png.h"
 #include "engine/render/renderer.h"
+#include "engine/storage/files.h"
 
 namespace engine {
+
+namespace {
+
+/// The main thread has its own share of a scene's build, and the graphics driver threads of its own.
+unsigned workerCount() {
+    constexpr unsigned kMostWorkers = 8;
+    return std::clamp(std::thread::hardware_concurrency(), 2u, kMostWorkers + 1) - 1;
+}
+
+}  // namespace
+
+TextureCache::TextureCache() : workers_(workerCount()) {}
 
 Ref<Texture> TextureCache::get(const std::string& path) {
     const float shown = shownDensity();
@@ -14,8 +31,45 @@ Ref<Texture> TextureCache::get(const std::string& path) {
     // when she goes back to the last one or two.
     constexpr size_t kMostUnusedBytes = 4 << 20;
     if (unusedBytes() > kMostUnusedBytes) purge();
-    const std::optional<Image> image = Image::load(path);
-    return loaded_[path] = image ? Texture::trimmedFrom(*image, shown) : nullptr;
+
+    Ref<Texture>& texture = loaded_[path];
+    texture = nullptr;
+    files().read(path, [&](std::string& bytes) {
+        const std::optional<PngShape> shape = bakedPngShape(bytes);
+        if (!shape) {
+            texture = Texture::trimmedFrom(Image::decode(bytes), shown);
+            return;
+        }
+        // What is ready goes to the graphics card while the rest is asked for, and no more than this is unpacked
+        // at once, so that little is held twice.
+        constexpr size_t kMostPendingBytes = 8 << 20;
+        const size_t bytesUnpacked =
+            std::min(shape->width * shape->height, kMostPendingBytes / sizeof(Pixel)) * sizeof(Pixel);
+        finishPending(kMostPendingBytes - bytesUnpacked);
+        std::future<PreparedPicture> picture = workers_.submit(
+            [bytes = std::move(bytes), shown] { return Texture::prepare(Image::decode(bytes), shown); });
+        texture = Texture::later(shape->designSize, std::move(picture), path);
+        pending_.push_back({texture, bytesUnpacked});
+        pendingBytes_ += bytesUnpacked;
+    });
+    return texture;
+}
+
+void TextureCache::finishAll() {
+    finishPending(0);
+}
+
+void TextureCache::finishPending(size_t mostLeft) {
+    std::erase_if(pending_, [this](const Pending& pending) {
+        if (!pending.texture->finishIfReady()) return false;
+        pendingBytes_ -= pending.bytes;
+        return true;
+    });
+    for (auto oldest = pending_.begin(); oldest != pending_.end() && pendingBytes_ > mostLeft;
+         oldest = pending_.erase(oldest)) {
+        oldest->texture->finish();
+        pendingBytes_ -= oldest->bytes;
+    }
 }
 
 void TextureCache::refit() {
@@ -27,8 +81,8 @@ void TextureCache::refit() {
     const float shown = shownDensity();
     for (const auto& [path, texture] : loaded_) {
         if (!isTooCoarse(texture, shown)) continue;
-        if (const std::optional<Image> image = Image::load(path))
-            texture->swapPictures(*Texture::trimmedFrom(*image, shown));
+        if (std::optional<Image> image = Image::load(path))
+            texture->swapPictures(*Texture::trimmedFrom(std::move(*image), shown));
     }
 }
 
@@ -37,7 +91,8 @@ float TextureCache::shownDensity() const {
 }
 
 bool TextureCache::isTooCoarse(const Ref<Texture>& texture, float shownDensity) {
-    return texture && texture->isHalved() && texture->density() < shownDensity;
+    // One still being made ready was asked for at the density shown now.
+    return texture && !texture->isPending() && texture->isHalved() && texture->density() < shownDensity;
 }
 
 size_t TextureCache::unusedBytes() const {

@@ -33,6 +33,9 @@ void Director::step() {
     }
 
     removed_.clear();
+    // The pictures asked for in this frame have been unpacked on other threads meanwhile; they are all in place before
+    // it is drawn.
+    textures().finishAll();
     settings().saveChanges();
 }
 

@@ -16,11 +16,11 @@ std::optional<fs::path> Files::locate(const std::string& path) const {
     return std::nullopt;
 }
 
-bool Files::read(const std::string& path, const std::function<void(const std::string&)>& decode) const {
+bool Files::read(const std::string& path, const std::function<void(std::string&)>& decode) const {
     try {
         const std::optional<fs::path> file = locate(path);
         if (!file) throw std::runtime_error("no such asset");
-        const std::optional<std::string> bytes = readFile(*file);
+        std::optional<std::string> bytes = readFile(*file);
         if (!bytes) throw std::runtime_error("cannot be read");
         decode(*bytes);
         return true;

@@ -18,8 +18,9 @@ public:
     void addSearchPath(const std::filesystem::path& folder) { folders_.push_back(root_ / folder); }
     std::optional<std::filesystem::path> locate(const std::string& path) const;
 
-    /// Hands the asset's bytes to `decode`. A missing file, or whatever `decode` throws, is reported under the path.
-    bool read(const std::string& path, const std::function<void(const std::string& bytes)>& decode) const;
+    /// Hands the asset's bytes to `decode`, which may take them. A missing file, or whatever `decode` throws, is
+    /// reported under the path.
+    bool read(const std::string& path, const std::function<void(std::string& bytes)>& decode) const;
 
 private:
     std::filesystem::path root_;
