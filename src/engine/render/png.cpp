@@ -74,13 +74,15 @@ void readChunks(std::string_view rest, Chunks& chunks) {
     }
 }
 
-/// The size in design units that the baker notes, if the file is of the kind that it writes.
-std::optional<Size> designSizeOf(const Chunks& chunks) {
+/// Reads the file's chunks, and answers its sizes if it is of the kind that the baker writes.
+std::optional<PngShape> readShape(std::string_view file, Chunks& chunks) {
+    if (!file.starts_with(kSignature)) return std::nullopt;
+    readChunks(file.substr(kSignature.size()), chunks);
     if (chunks.designSize.empty() || chunks.header.size() != 8 + kRgba8.size() || !chunks.header.ends_with(kRgba8))
         return std::nullopt;
-    Size size;
-    std::istringstream(std::string(chunks.designSize)) >> size.width >> size.height;
-    return size;
+    PngShape shape{{}, numberAt(chunks.header, 0), numberAt(chunks.header, 4)};
+    std::istringstream(std::string(chunks.designSize)) >> shape.designSize.width >> shape.designSize.height;
+    return shape;
 }
 
 /// The whole file of a picture whose packed rows are `stream`'s pieces one after another, made in one piece of memory.
@@ -199,27 +201,21 @@ bool unpackStrips(std::string_view stream, std::string_view table, size_t rowByt
 }  // namespace
 
 std::optional<PngShape> bakedPngShape(std::string_view file) {
-    if (!file.starts_with(kSignature)) return std::nullopt;
     Chunks chunks;
-    readChunks(file.substr(kSignature.size()), chunks);
-    const std::optional<Size> designSize = designSizeOf(chunks);
-    if (!designSize) return std::nullopt;
-    return PngShape{*designSize, numberAt(chunks.header, 0), numberAt(chunks.header, 4)};
+    return readShape(file, chunks);
 }
 
 std::optional<Image> decodeBakedPng(std::string_view file) {
-    if (!file.starts_with(kSignature)) return std::nullopt;
     Chunks chunks;
-    readChunks(file.substr(kSignature.size()), chunks);
-    const std::optional<Size> designSize = designSizeOf(chunks);
-    if (!designSize) return std::nullopt;
+    const std::optional<PngShape> shape = readShape(file, chunks);
+    if (!shape) return std::nullopt;
 
     const auto require = [](bool holds) {
         if (!holds) throw std::runtime_error("the picture is damaged");
     };
-    const size_t width = numberAt(chunks.header, 0);
-    const size_t height = numberAt(chunks.header, 4);
-    const Size size = *designSize;
+    const size_t width = shape->width;
+    const size_t height = shape->height;
+    const Size size = shape->designSize;
     require(width <= kLongestSide && height <= kLongestSide && size.width > 0 && size.height > 0);
 
     // Each stored row has its filter's number before it. The rows are unpacked into the picture's own memory, with
