@@ -90,7 +90,7 @@ PixelRect paintedArea(const Image& image) {
 }  // namespace
 
 /// Which square cells of a picture hold paint, or lie so near it that smooth sampling would reach it, so that drawing
-/// can leave out the others. Rows come in one by one, as they are uploaded.
+/// can leave out the others. Rows come in one by one, as the picture is made ready.
 class PaintedCells {
 public:
     /// For a box of `width` by `height` pixels, in cells of `cell` pixels, with `margin` pixels around the paint.
@@ -310,25 +310,19 @@ void Texture::swapPictures(Texture& other) {
 }
 
 void Texture::update(const Image& image, const PixelRect& changed) {
-    upload(image, changed, changed.x, changed.y);
-}
-
-bool Texture::upload(const Image& image, const PixelRect& source, int x, int y) {
-    if (!handle_ || source.width <= 0 || source.height <= 0) return false;
+    if (!handle_ || changed.width <= 0 || changed.height <= 0) return;
 
     // In bands, so that a large picture is never held a second time.
     constexpr int kBandRows = 64;
-    const auto width = static_cast<size_t>(source.width);
-    std::vector<std::uint32_t> band(width * std::min(kBandRows, source.height));
-    bool opaque = true;
-    for (int done = 0; done < source.height; done += kBandRows) {
-        const SDL_Rect place{x, y + done, source.width, std::min(kBandRows, source.height - done)};
+    const auto width = static_cast<size_t>(changed.width);
+    std::vector<std::uint32_t> band(width * std::min(kBandRows, changed.height));
+    for (int done = 0; done < changed.height; done += kBandRows) {
+        const SDL_Rect place{changed.x, changed.y + done, changed.width, std::min(kBandRows, changed.height - done)};
         for (int row = 0; row < place.h; ++row)
-            std::memcpy(&band[width * row], &image.at(source.x, source.y + done + row), width * sizeof(Pixel));
-        opaque &= premultiply({band.data(), width * place.h});
-        SDL_UpdateTexture(handle_, &place, band.data(), source.width * 4);
+            std::memcpy(&band[width * row], &image.at(place.x, place.y + row), width * sizeof(Pixel));
+        premultiply({band.data(), width * place.h});
+        SDL_UpdateTexture(handle_, &place, band.data(), changed.width * 4);
     }
-    return opaque;
 }
 
 }  // namespace engine

@@ -92,8 +92,6 @@ private:
         if (pending_) const_cast<Texture*>(this)->finish();
         return *this;
     }
-    /// Answers whether every pixel sent was opaque.
-    bool upload(const Image& image, const PixelRect& source, int x, int y);
 
     std::weak_ptr<SDL_Renderer> device_;
     SDL_Texture* handle_ = nullptr;
