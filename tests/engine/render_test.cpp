@@ -266,6 +266,62 @@ TEST_F(Drawing, APictureUnpackedElsewhereIsFinishedAtItsFirstUseOrAtTheEndOfTheF
     EXPECT_TRUE(picture->readImage().pixels() == firstUse.pixels());
 }
 
+TEST_F(Drawing, StillPicturesAreShownFromOneCopyThatLooksAsIfDrawnAfreshAndFollowsEveryChange) {
+    // Window and fresh picture agree within what blending a copy rounds differently.
+    const auto expectLikeFresh = [&](const std::string& when) {
+        SCOPED_TRACE(when);
+        const Image window = drawnInWindow();
+        const Image fresh = screenshot();
+        ASSERT_EQ(window.pixels().size(), fresh.pixels().size());
+        int different = 0;
+        for (size_t i = 0; i < fresh.pixels().size(); ++i) {
+            const Pixel a = window.pixels()[i];
+            const Pixel b = fresh.pixels()[i];
+            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
+        }
+        EXPECT_EQ(different, 0);
+    };
+    Image ramp(100, 75);
+    for (int i = 0; i < 100 * 75; ++i)
+        ramp.pixels()[i] = {static_cast<std::uint8_t>(i % 100 * 2), static_cast<std::uint8_t>(i / 100 * 3), 90, 255};
+
+    for (const bool moverBehind : {false, true}) {
+        SCOPED_TRACE(moverBehind ? "something moves behind" : "all behind stands still");
+        scene().removeChildren();
+        Sprite* behind = moverBehind ? &addSquare(scene(), {250, 250, 0, 255}, {60, 60}) : nullptr;
+        auto& background = scene().addNew<Sprite>(Texture::fromImage(ramp));
+        background.setPosition(windowSize().center());
+        background.setScale(moverBehind ? 2.4f : 4.0f);
+        std::vector<Sprite*> still;
+        for (const Pixel color : {Pixel{255, 0, 0, 140}, {0, 255, 0, 100}, {0, 0, 255, 160}, {255, 255, 255, 60}}) {
+            Sprite& square = addSquare(scene(), color, {180.3f + 10 * static_cast<float>(still.size()), 140.6f});
+            square.setScale(2);
+            still.push_back(&square);
+        }
+        Sprite& mover = addSquare(scene(), {0, 200, 200, 200}, {100, 100});
+
+        for (int frame = 0; frame < 4; ++frame) {
+            mover.setPosition({100 + 13.4f * static_cast<float>(frame), 100});
+            if (behind) behind->setPosition({60 + 7.3f * static_cast<float>(frame), 60});
+            expectLikeFresh("frame " + std::to_string(frame));
+        }
+        EXPECT_EQ(renderer().quadsShownStill(), 5);
+
+        still[1]->setOpacity(30);
+        expectLikeFresh("a still picture fades");
+        still[1]->setPosition({230, 140.6f});
+        expectLikeFresh("a still picture moves");
+        Image changed = ramp;
+        std::ranges::fill(changed.pixels(), Pixel{10, 20, 30, 255});
+        background.texture()->update(changed, {10, 10, 30, 20});
+        expectLikeFresh("a still picture is painted over");
+        still[2]->setVisible(false);
+        expectLikeFresh("a still picture is hidden");
+        expectLikeFresh("and the rest stand still again");
+        EXPECT_GT(renderer().quadsShownStill(), 0);
+    }
+}
+
 TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent) {
     Node& holder = scene().addNew<Node>();
     holder.setPosition({100, 0});

@@ -25,6 +25,8 @@ struct Pixel {
 /// A block of pixels; rows count from the top.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    constexpr bool operator==(const PixelRect&) const = default;
 };
 
 /// A picture in memory, top row first.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -84,6 +85,7 @@ void Renderer::drawInto(Texture& target, const std::function<void()>& draw) {
     use({target.handle(), letterbox(target.size(), target.size()), Rect::from({}, target.size())});
     draw();
     use(outer);
+    target.drawnInto();
 }
 
 void Renderer::drawClipped(const Rect& box, const std::function<void()>& draw) {
@@ -98,16 +100,24 @@ void Renderer::use(const Target& target) {
     flush();
     if (target.texture != target_.texture) SDL_SetRenderTarget(device_.get(), target.texture);
     target_ = target;
-
-    const Rect clip = target.toPixels.apply(target.clip);
-    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-    const SDL_Rect pixels{pixel(clip.left), pixel(clip.bottom), pixel(clip.right) - pixel(clip.left),
-                          pixel(clip.top) - pixel(clip.bottom)};
+    const PixelRect clip = pixelClip();
+    const SDL_Rect pixels{clip.x, clip.y, clip.width, clip.height};
     SDL_RenderSetClipRect(device_.get(), &pixels);
+}
+
+PixelRect Renderer::pixelClip() const {
+    const Rect clip = target_.toPixels.apply(target_.clip);
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {pixel(clip.left), pixel(clip.bottom), pixel(clip.right) - pixel(clip.left),
+            pixel(clip.top) - pixel(clip.bottom)};
 }
 
 void Renderer::clear(Pixel color) {
     flush();
+    if (!target_.texture) {
+        windowCleared_ = color;
+        windowBatchSent_ = false;
+    }
     SDL_SetRenderDrawColor(device_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(device_.get());
 }
@@ -161,7 +171,8 @@ void Renderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& cor
     // Blending is most of the cost of a full-window background on software OpenGL, and an opaque one needs none.
     const bool opaque = texture && texture->isOpaque() && blend == Blend::Normal &&
                         std::ranges::all_of(corners, [](const Vertex& corner) { return corner.tint.a >= 1; });
-    DeviceQuad& quad = waiting_.emplace_back(DeviceQuad{texture ? texture->handle() : nullptr, opaque, {}});
+    DeviceQuad& quad = waiting_.emplace_back(
+        DeviceQuad{texture ? texture->handle() : nullptr, texture ? texture->content() : 0, opaque, {}});
 
     const Rect stored = texture ? texture->storedArea() : Rect{0, 0, 1, 1};
     std::ranges::transform(corners, quad.corners.begin(), [&](const Vertex& corner) {
@@ -171,50 +182,28 @@ void Renderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& cor
     });
 }
 
-Rect Renderer::DeviceQuad::cover() const {
-    const Vec2 a = corners[0].position;
-    const Vec2 b = corners[2].position;
-    if (!opaque || corners[1].position != Vec2{b.x, a.y}) return {};
-    return {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
-}
-
-Renderer::DeviceQuad Renderer::DeviceQuad::part(const Rect& box) const {
-    const DeviceVertex& a = corners[0];
-    const DeviceVertex& b = corners[2];
-    const auto at = [&](float x, float y) {
-        const Vec2 uv{std::lerp(a.uv.x, b.uv.x, (x - a.position.x) / (b.position.x - a.position.x)),
-                      std::lerp(a.uv.y, b.uv.y, (y - a.position.y) / (b.position.y - a.position.y))};
-        return DeviceVertex{{x, y}, a.color, {std::clamp(uv.x, 0.0f, 1.0f), std::clamp(uv.y, 0.0f, 1.0f)}};
-    };
-    return {texture,
-            opaque,
-            {at(box.left, box.bottom), at(box.right, box.bottom), at(box.right, box.top), at(box.left, box.top)}};
-}
-
-/// Cuts a hole into the first picture where the largest opaque one in front of it would hide it anyway.
-void Renderer::spareHiddenBackground() {
-    const DeviceQuad background = waiting_.front();
-    const Rect whole = background.cover();
-    const auto area = [](const Rect& box) { return box.isEmpty() ? 0 : box.size().width * box.size().height; };
-    Rect hole;
-    for (size_t i = 1; i < waiting_.size(); ++i)
-        hole = std::ranges::max(hole, waiting_[i].cover().intersection(whole), {}, area);
-    if (hole.isEmpty()) return;
-
-    waiting_.front() = background.part({whole.left, whole.bottom, whole.right, hole.bottom});
-    waiting_.insert(waiting_.begin(), {background.part({whole.left, hole.top, whole.right, whole.top}),
-                                       background.part({whole.left, hole.bottom, hole.left, hole.top}),
-                                       background.part({hole.right, hole.bottom, whole.right, hole.top})});
-}
-
 void Renderer::flush() {
-    static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
     if (waiting_.empty()) return;
-    spareHiddenBackground();
-    for (auto quad = waiting_.begin(); quad != waiting_.end();) {
+    if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
+        const Size screen = screenSize();
+        still_.standIn(waiting_, {.device = device_.get(),
+                                  .width = static_cast<int>(screen.width),
+                                  .height = static_cast<int>(screen.height),
+                                  .clip = pixelClip(),
+                                  .cleared = windowCleared_,
+                                  .draw = [this](std::vector<DeviceQuad>& quads) { submit(quads); }});
+    }
+    submit(waiting_);
+    waiting_.clear();
+}
+
+void Renderer::submit(std::vector<DeviceQuad>& quads) {
+    static_assert(sizeof(DeviceVertex) == sizeof(SDL_Vertex));
+    spareHiddenBackground(quads);
+    for (auto quad = quads.begin(); quad != quads.end();) {
         const DeviceQuad& first = *quad;
         triangles_.clear();
-        for (; quad != waiting_.end() && quad->texture == first.texture && quad->opaque == first.opaque; ++quad) {
+        for (; quad != quads.end() && quad->texture == first.texture && quad->opaque == first.opaque; ++quad) {
             for (const int corner : {0, 1, 2, 0, 2, 3}) triangles_.push_back(quad->corners[corner]);
         }
         if (first.texture)
@@ -222,7 +211,6 @@ void Renderer::flush() {
         SDL_RenderGeometry(device_.get(), first.texture, reinterpret_cast<const SDL_Vertex*>(triangles_.data()),
                            static_cast<int>(triangles_.size()), nullptr, 0);
     }
-    waiting_.clear();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/still_layer.h"
 #include "engine/render/texture.h"
 
 struct SDL_Window;
@@ -52,24 +53,12 @@ public:
     /// background that must fill the window is drawn.
     float largestPixelsPerUnit() const;
 
+    /// How many of the quads of the window's last frame were shown by a copy of still ones.
+    size_t quadsShownStill() const { return still_.quadsShown(); }
+
     const std::shared_ptr<SDL_Renderer>& device() const { return device_; }
 
 private:
-    struct DeviceVertex {
-        Vec2 position;
-        Pixel color;
-        Vec2 uv;
-    };
-    struct DeviceQuad {
-        SDL_Texture* texture;
-        bool opaque;
-        std::array<DeviceVertex, 4> corners;
-
-        /// The pixels that it hides completely; empty unless it is opaque and upright.
-        Rect cover() const;
-        /// Of an upright quad, the part within a box.
-        DeviceQuad part(const Rect& box) const;
-    };
     struct Target {
         SDL_Texture* texture = nullptr;
         Affine toPixels;
@@ -77,15 +66,20 @@ private:
     };
 
     Size screenSize() const;
+    PixelRect pixelClip() const;
     void use(const Target& target);
-    void spareHiddenBackground();
     void flush();
+    /// Sends the quads to the graphics card, leaving out what the first one hides.
+    void submit(std::vector<DeviceQuad>& quads);
 
     std::shared_ptr<SDL_Renderer> device_;
     Size gameSize_;
     Target target_;
+    Pixel windowCleared_{};
+    bool windowBatchSent_ = false;
     std::vector<DeviceQuad> waiting_;
     std::vector<DeviceVertex> triangles_;
+    StillLayer still_;
 };
 
 Renderer& renderer();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <cstring>
@@ -180,6 +181,11 @@ Texture::~Texture() {
     if (handle_ && !device_.expired()) SDL_DestroyTexture(handle_);
 }
 
+std::uint64_t Texture::newContent() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
+}
+
 Ref<Texture> Texture::fromImage(const Image& image) {
     Ref<Texture> texture(new Texture(image.size(), Rect::from({}, image.size()), image.width(), image.height(),
                                      SDL_TEXTUREACCESS_STATIC));
@@ -307,10 +313,13 @@ void Texture::swapPictures(Texture& other) {
     std::swap(opaque_, other.opaque_);
     std::swap(halved_, other.halved_);
     std::swap(paintedParts_, other.paintedParts_);
+    content_ = newContent();
+    other.content_ = newContent();
 }
 
 void Texture::update(const Image& image, const PixelRect& changed) {
     if (!handle_ || changed.width <= 0 || changed.height <= 0) return;
+    content_ = newContent();
 
     // In bands, so that a large picture is never held a second time.
     constexpr int kBandRows = 64;

@@ -73,6 +73,10 @@ public:
     SDL_Texture* handle() const { return finished().handle_; }
     /// Whether it was kept at half the size of its picture.
     bool isHalved() const { return finished().halved_; }
+    /// Names the pixels that it holds now. No other texture has had that name, nor has this one before its last change.
+    std::uint64_t content() const { return finished().content_; }
+    /// Tells it that its pixels have been drawn over.
+    void drawnInto() { content_ = newContent(); }
     /// Stored pixels along a design unit.
     float density() const;
     /// The parts of the stored area that hold paint, in design units, where leaving out the clear cells between them
@@ -86,6 +90,7 @@ private:
     };
 
     Texture(Size size, const Rect& storedArea, int width, int height, int access);
+    static std::uint64_t newContent();
     static Ref<Texture> fromPrepared(const PreparedPicture& picture);
     /// This, once its picture has been waited for and stored.
     const Texture& finished() const {
@@ -102,6 +107,7 @@ private:
     bool opaque_ = false;
     bool halved_ = false;
     std::vector<Rect> paintedParts_;
+    std::uint64_t content_ = newContent();
     std::unique_ptr<Pending> pending_;
 };
 
