@@ -273,13 +273,7 @@ TEST_F(Drawing, StillPicturesAreShownFromOneCopyThatLooksAsIfDrawnAfreshAndFollo
         const Image window = drawnInWindow();
         const Image fresh = screenshot();
         ASSERT_EQ(window.pixels().size(), fresh.pixels().size());
-        int different = 0;
-        for (size_t i = 0; i < fresh.pixels().size(); ++i) {
-            const Pixel a = window.pixels()[i];
-            const Pixel b = fresh.pixels()[i];
-            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 1;
-        }
-        EXPECT_EQ(different, 0);
+        EXPECT_EQ(differentPixels(window, fresh), 0);
     };
     Image ramp(100, 75);
     for (int i = 0; i < 100 * 75; ++i)

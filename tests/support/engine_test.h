@@ -1,17 +1,15 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <fstream>
 
 #include "drive/temporary_folder.h"
 #include "engine/actions/actions.h"
 #include "engine/base/errors.h"
 #include "engine/platform/engine.h"
-#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 #include "support/matchers.h"
+#include "support/window.h"
 
 namespace game {
 
@@ -28,15 +26,6 @@ protected:
         while (frames-- > 0) director().step();
     }
     Image screenshot() { return engine_.screenshot(); }
-    /// Draws a frame into the window, as the frame loop does, and answers what the window holds before it is shown.
-    static Image drawnInWindow() {
-        renderer().drawFrame([] { director().draw(); });
-        const Size size = windowSize();
-        Image image(static_cast<int>(size.width), static_cast<int>(size.height));
-        SDL_RenderReadPixels(renderer().device().get(), nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels().data(),
-                             image.width() * 4);
-        return image;
-    }
     /// Runs the real event loop over the events queued so far; the last of them should be a quit.
     void playQueuedEvents() { engine_.run(); }
     Pixel drawnAt(Vec2 point) { return pixelAt(screenshot(), point); }

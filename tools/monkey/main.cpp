@@ -29,10 +29,10 @@ int main(int argc, char** argv) try {
               << std::endl;
 
     game::Driver driver({.size = engine::parseWindowSize(size), .seed = seed, .dataFolder = folder / "first"});
-    // Drawing is slow, but must get its share of odd moments.
+    // Drawing is slow, but must get its share of odd moments. A few frames in a row let still pictures be copied.
     driver.aroundFrame = [&driver, frames = 0](const std::function<void()>& frame) mutable {
         frame();
-        if (++frames % 211 == 0) driver.engine().present();
+        if (++frames % 211 < 4) driver.engine().present();
     };
     std::ofstream log(folder / "commands");
     game::Monkey monkey(driver, seed, log);
