@@ -67,6 +67,11 @@ void printRoughPlay(double bareWindowMemory) {
     printAlone("peak memory of that play, over the bare window", worst[2] - bareWindowMemory, "MiB", "120 MiB");
 }
 
+void printMemoryOverSceneChanges() {
+    const Figures memory = inFreshProcess(memoryOverSceneChanges);
+    printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
+}
+
 void printBasics() {
     std::puts(kBasicsHeader);
     printFirstPicture();
@@ -79,8 +84,7 @@ void printBasics() {
 
     printPhoto();
 
-    const Figures memory = inFreshProcess(memoryOverSceneChanges);
-    printAgainst("memory after 200 scene changes, against before", memory[1], memory[0], "MiB", "1 x");
+    printMemoryOverSceneChanges();
 }
 
 void printScenes(Size window, const std::vector<std::string>& only) {
@@ -111,7 +115,7 @@ void printScenes(Size window, const std::vector<std::string>& only) {
 int main(int argc, char** argv) try {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
-    constexpr const char* kUsage = "usage: velmoranth-bench [basics | photo | rough | scenes [SCENE ...]]";
+    constexpr const char* kUsage = "usage: velmoranth-bench [basics | memory | photo | rough | scenes [SCENE ...]]";
     if (mode == "--help") {
         std::puts(kUsage);
         return 0;
@@ -121,6 +125,11 @@ int main(int argc, char** argv) try {
     if (mode == "rough") {
         std::puts(game::kBasicsHeader);
         game::printRoughPlay(game::inFreshProcess([] { return game::bareLoop(game::kDesignSize); })[1]);
+        return 0;
+    }
+    if (mode == "memory") {
+        std::puts(game::kBasicsHeader);
+        game::printMemoryOverSceneChanges();
         return 0;
     }
     if (mode == "photo") {

@@ -129,8 +129,8 @@ StillLayer::Run StillLayer::costliestStillRun(const std::vector<DeviceQuad>& bat
         }
         first = end + 1;
     }
-    // A copy costs a picture as large as the window, which only a quarter of a layer saved each frame is worth.
-    return best.saving >= 0.5f * areaOf(box) ? best : Run{};
+    // A copy costs a picture as large as the window, which an eighth of a blended layer saved each frame is worth.
+    return best.saving >= 0.25f * areaOf(box) ? best : Run{};
 }
 
 bool StillLayer::draw(const std::vector<DeviceQuad>& batch, const Run& run, const Canvas& canvas) {
