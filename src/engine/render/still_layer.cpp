@@ -75,6 +75,10 @@ float stripsArea(const std::vector<PixelRect>& strips) {
 }  // namespace
 
 void StillLayer::standIn(std::vector<DeviceQuad>& batch, const Canvas& canvas) {
+    if (canvas.clip.width <= 0 || canvas.clip.height <= 0) {
+        shown_.clear();
+        return;
+    }
     const bool fits = picture_ && width_ == canvas.width && height_ == canvas.height && clip_ == canvas.clip;
     Run run = fits ? shownIn(batch) : Run{};
     if (run.count == 0) {
