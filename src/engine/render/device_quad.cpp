@@ -1,5 +1,7 @@
 #include "engine/render/device_quad.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,12 @@ void spareHiddenBackground(std::vector<DeviceQuad>& quads) {
     quads.insert(quads.begin(), {background.part({whole.left, hole.top, whole.right, whole.top}),
                                  background.part({whole.left, hole.bottom, hole.left, hole.top}),
                                  background.part({hole.right, hole.bottom, whole.right, hole.top})});
+}
+
+void setDrawTarget(SDL_Renderer* device, SDL_Texture* target, const PixelRect& clip) {
+    if (SDL_GetRenderTarget(device) != target) SDL_SetRenderTarget(device, target);
+    const SDL_Rect pixels{clip.x, clip.y, clip.width, clip.height};
+    SDL_RenderSetClipRect(device, &pixels);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/geometry.h"
 #include "engine/render/image.h"
 
+struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace engine {
@@ -44,6 +45,9 @@ struct DeviceQuad {
 
 /// Cuts a hole into the first quad where the largest opaque one in front of it would hide it anyway.
 void spareHiddenBackground(std::vector<DeviceQuad>& quads);
+
+/// Draws from now on into the target, or the window if it is null, within the clip in its pixels.
+void setDrawTarget(SDL_Renderer* device, SDL_Texture* target, const PixelRect& clip);
 
 /// How many pixels the box holds, nothing if it is empty.
 inline float areaOf(const Rect& box) {

@@ -98,11 +98,8 @@ void Renderer::drawClipped(const Rect& box, const std::function<void()>& draw) {
 
 void Renderer::use(const Target& target) {
     flush();
-    if (target.texture != target_.texture) SDL_SetRenderTarget(device_.get(), target.texture);
     target_ = target;
-    const PixelRect clip = pixelClip();
-    const SDL_Rect pixels{clip.x, clip.y, clip.width, clip.height};
-    SDL_RenderSetClipRect(device_.get(), &pixels);
+    setDrawTarget(device_.get(), target.texture, pixelClip());
 }
 
 PixelRect Renderer::pixelClip() const {

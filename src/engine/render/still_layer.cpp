@@ -158,15 +158,12 @@ bool StillLayer::draw(const std::vector<DeviceQuad>& batch, const Run& run, cons
     // The run at the front is drawn over the cleared window, as the window itself would be; any other is blended
     // over clear pixels, and its copy blended over the window, as its quads would have been one by one.
     const Pixel cleared = atFront_ ? canvas.cleared : Pixel{};
-    const SDL_Rect clip{clip_.x, clip_.y, clip_.width, clip_.height};
-    SDL_SetRenderTarget(canvas.device, picture_.get());
-    SDL_RenderSetClipRect(canvas.device, &clip);
+    setDrawTarget(canvas.device, picture_.get(), clip_);
     SDL_SetRenderDrawColor(canvas.device, cleared.r, cleared.g, cleared.b, cleared.a);
     SDL_RenderClear(canvas.device);
     std::vector<DeviceQuad> quads = shown_;
     canvas.draw(quads);
-    SDL_SetRenderTarget(canvas.device, nullptr);
-    SDL_RenderSetClipRect(canvas.device, &clip);
+    setDrawTarget(canvas.device, nullptr, clip_);
     return true;
 }
 
