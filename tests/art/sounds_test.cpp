@@ -44,6 +44,19 @@ protected:
         return 20 * std::log10(std::max<int>(-least, most) / 32768.0);
     }
 
+    /// The root mean square of the loudest 50 ms, both channels together: how loud a short sound seems.
+    static double loudnessDecibels(Samples samples) {
+        const size_t window = 50 * kMillisecond;
+        double energy = 0;
+        double loudest = 0;
+        for (size_t i = 0; i < samples.size(); ++i) {
+            energy += std::pow(samples[i] / 32768.0, 2);
+            if (i >= window) energy -= std::pow(samples[i - window] / 32768.0, 2);
+            loudest = std::max(loudest, energy);
+        }
+        return 10 * std::log10(loudest / static_cast<double>(window));
+    }
+
     const fs::path folder = engine::assetFolderOf("velmoranth") / "sound";
     const fs::path music = folder / "Dunmarrow/bg.mp3";
 };
@@ -57,6 +70,19 @@ TEST_F(BakedSounds, EffectsStartAtOnceAndStandAboveTheMusicWithoutClipping) {
         EXPECT_GT(peakDecibels(samples), musicPeak + 4) << file;
         EXPECT_GT(peakDecibels(Samples(samples).first(20 * kMillisecond)), -40) << file;
     }
+}
+
+TEST_F(BakedSounds, EffectsAreAlikeInLoudnessAndTheMusicStaysWellUnderThem) {
+    std::vector<std::pair<double, fs::path>> effects;
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+        if (file.extension() == ".mp3" && file != music) effects.emplace_back(loudnessDecibels(decode(file)), file);
+    }
+    ASSERT_GT(effects.size(), 50U);
+    const auto [soft, loud] = std::ranges::minmax_element(effects);
+    const auto& [softest, softFile] = *soft;
+    const auto& [loudest, loudFile] = *loud;
+    EXPECT_LE(loudest - softest, 7) << loudFile << " against " << softFile;
+    EXPECT_LT(loudnessDecibels(decode(music)), softest - 6) << softFile;
 }
 
 TEST_F(BakedSounds, LoopsHaveNoGapAtTheSeam) {

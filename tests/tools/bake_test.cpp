@@ -116,6 +116,9 @@ TEST_F(Baker, ABadSourceStopsTheBuildWithItsNameAndTheReason) {
         {R"({"picture": "x.png", "svg": "scene.svg", "densty": 2})", "densty"},
         {R"({"picture": "other1.png", "svg": "scene.svg"})", "also made by"},
         {R"({"picture": )", "parse error"},
+        // A steady tone would have to peak above the ceiling to be as loud as that.
+        {R"({"sound": "x.mp3", "seconds": 0.3, "loudness": -1, "layers": [{"synth": "0.3 sine 440"}]})",
+         "under the loudness it asks for"},
     };
     for (const auto& [recipe, reason] : cases) {
         writeAsset("art/bad.bake.json", recipe);

@@ -14,7 +14,13 @@ using Command = std::vector<std::string>;
 
 constexpr size_t kChannels = 2;
 constexpr int kRate = 44100;
-constexpr float kUsualPeak = -3;
+/// The power of its loudest 50 ms is how loud a short sound seems, and what sets one effect beside another.
+constexpr double kLoudnessWindow = 0.05;
+constexpr float kUsualLoudness = -12;
+/// No finished sound peaks above this, so that none clips, however the encoder rounds.
+constexpr float kCeiling = -3;
+/// How far under the loudness it asks for a sound may stay because its peaks reach the ceiling.
+constexpr float kShortfallAllowed = 3;
 constexpr float kSilence = -46;
 constexpr size_t kFadingPart = 3;
 constexpr const char* kRawFile = "layer.f32";
@@ -34,12 +40,54 @@ Command wordsOf(const std::string& text) {
     return {std::istream_iterator<std::string>(words), {}};
 }
 
-void normalise(Samples& samples, float decibels) {
+float decibelsOf(double amplitude) {
+    return static_cast<float>(20 * std::log10(amplitude));
+}
+
+float peakOf(const Samples& samples) {
     float peak = 0;
     for (const float sample : samples) peak = std::max(peak, std::abs(sample));
     if (peak < amplitudeOf(2 * kSilence)) throw std::runtime_error("it is silent");
-    const float gain = amplitudeOf(decibels) / peak;
+    return peak;
+}
+
+void amplify(Samples& samples, float gain) {
     for (float& sample : samples) sample *= gain;
+}
+
+void normalise(Samples& samples, float decibels) {
+    amplify(samples, amplitudeOf(decibels) / peakOf(samples));
+}
+
+/// The root mean square of the loudest window, both channels together. A sound shorter than the window is heard
+/// as if silence followed it.
+double loudestRms(const Samples& samples) {
+    const size_t window = samplesIn(kLoudnessWindow);
+    double energy = 0;
+    double loudest = 0;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        energy += static_cast<double>(samples[i]) * samples[i];
+        if (i >= window) energy -= static_cast<double>(samples[i - window]) * samples[i - window];
+        loudest = std::max(loudest, energy);
+    }
+    return std::sqrt(loudest / static_cast<double>(window));
+}
+
+/// Brings the loudest 50 ms to `decibels`, as far as the ceiling lets the peaks go.
+void levelByLoudness(Samples& samples, float decibels) {
+    const float peak = peakOf(samples);
+    const double rms = loudestRms(samples);
+    const float gain = std::min(amplitudeOf(decibels) / static_cast<float>(rms), amplitudeOf(kCeiling) / peak);
+    const float shortfall = decibels - decibelsOf(rms * gain);
+    if (shortfall > kShortfallAllowed) {
+        std::ostringstream reason;
+        reason.precision(1);
+        reason << std::fixed << "its peaks stand " << decibelsOf(peak / rms)
+               << " dB over its loudest 50 ms and keep it " << shortfall
+               << " dB under the loudness it asks for: soften its attacks, or ask for less";
+        throw std::runtime_error(reason.str());
+    }
+    amplify(samples, gain);
 }
 
 /// abc2midi picks a tune by its "X:" number, which stands on the line before the title.
@@ -136,14 +184,14 @@ std::string encoded(const Samples& samples, const Workshop& workshop) {
 
 void bakeSound(Job& job) {
     const Json& recipe = job.recipe();
-    allowOnly(recipe, {"sound", "layers", "seconds", "loop", "peak"});
+    allowOnly(recipe, {"sound", "layers", "seconds", "loop", "loudness"});
     const size_t length = samplesIn(recipe.at("seconds"));
     if (length == 0) throw std::runtime_error("a sound must last more than 0 seconds");
 
     const Workshop workshop;
     const Samples mixed = mix(job, workshop);
     Samples samples = recipe.value("loop", false) ? looped(mixed, length) : trimmed(mixed, length);
-    normalise(samples, recipe.value("peak", kUsualPeak));
+    levelByLoudness(samples, recipe.value("loudness", kUsualLoudness));
     job.write(recipe["sound"], encoded(samples, workshop));
 }
 
