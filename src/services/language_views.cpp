@@ -44,6 +44,8 @@ void LanguageView::onRun() {
 }
 
 bool LanguageView::onTouchBegan(const Touch& touch) {
+    setClickNode(nullptr);
+    if (picked_) return true;
     std::vector<Node*> buttons = ui().childrenNamed("language");
     buttons.insert(buttons.begin(), &ui().at("close"));
     setClickNode(firstHit(buttons, touch.location));
@@ -55,6 +57,7 @@ void LanguageView::onTouchEnded(const Touch&) {
     if (!button) return;
     if (button->name() == "close") return removeFromParent();
 
+    picked_ = true;
     sound().playClickToolDouDou();
     LanguageManager::getInstance().setCurrentLanguage(static_cast<LANGUAGE_TYPE>(button->tag()));
     ScreenManager::getInstance().changeScene(SCENE_HOME, true);

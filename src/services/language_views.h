@@ -26,6 +26,9 @@ public:
 
 private:
     void onRun() override;
+
+    /// The first pick is the player's; the pop-up stays until the curtain empties its layer, and hears no more.
+    bool picked_ = false;
 };
 
 }  // namespace game

@@ -54,6 +54,22 @@ TEST_F(Title, APhoneThatNamesNoLanguageChangesAndSavesNothing) {
     EXPECT_EQ(settings().getInt("language", -1), LANGUAGE_FRENCH);
 }
 
+TEST_F(Title, TheLanguagePopUpTakesOnlyTheFirstPick) {
+    openTitle();
+    tap(*node("paopao").childWithTag(language()));
+    sounds();
+    calls();
+    tap(node("language", LANGUAGE_GERMAN));
+    wait(0.1);
+    tap(node("language", LANGUAGE_FRENCH));
+    wait(3.1);
+    EXPECT_EQ(language(), LANGUAGE_GERMAN);
+    EXPECT_EQ(settings().getInt("language", -1), LANGUAGE_GERMAN);
+    EXPECT_EQ(std::ranges::count(sounds(), "doudou.mp3"), 1);
+    EXPECT_EQ(std::ranges::count(calls(), "hideBanner"), 1) << "the curtain started again";
+    EXPECT_TRUE(node("paopao").childWithTag(LANGUAGE_GERMAN)->isShown());
+}
+
 TEST_F(Title, TheGlobalMoreGamesButtonDoesNotStayChinese) {
     options.phoneLanguage = LANGUAGE_CHINESE;
     openTitle();
