@@ -22,7 +22,7 @@ void LanguageManager::setCurrentLanguage(LANGUAGE_TYPE language) {
 
 void LanguageManager::readLanguage() {
     table_.clear();
-    if (currentLanguage_ < LANGUAGE_CHINESE || currentLanguage_ > LANGUAGE_GERMAN) return;
+    if (!speaks(currentLanguage_)) return;
     table_ = readTextRecords(std::string("language/language_") + kFileWords[currentLanguage_ - 1] + ".xml");
 }
 

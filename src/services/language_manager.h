@@ -26,6 +26,9 @@ enum LANGUAGE_TYPE : int {
 /// The player's language. The game's words are pictures, chosen by it.
 class LanguageManager : public Singleton<LanguageManager> {
 public:
+    /// Whether the game has words for the language. Any other number, from the save or from the phone, names none.
+    static bool speaks(int language) { return language >= LANGUAGE_CHINESE && language <= LANGUAGE_GERMAN; }
+
     LANGUAGE_TYPE getCurrentLanguage() const { return currentLanguage_; }
     /// Loads the language's table and saves the choice.
     void setCurrentLanguage(LANGUAGE_TYPE language);

@@ -34,8 +34,8 @@ void LocalManager::readLocal() {
     const Settings& store = settings();
     // A language that the game does not speak would leave the title without the bubble that changes it.
     const int language = store.getInt("language", LANGUAGE_PHONE);
-    const bool spoken = language >= LANGUAGE_CHINESE && language <= LANGUAGE_GERMAN;
-    LanguageManager::getInstance().setCurrentLanguage(spoken ? static_cast<LANGUAGE_TYPE>(language) : LANGUAGE_PHONE);
+    LanguageManager::getInstance().setCurrentLanguage(
+        LanguageManager::speaks(language) ? static_cast<LANGUAGE_TYPE>(language) : LANGUAGE_PHONE);
     // Every place is open, whatever the save says.
     for (MAP_TYPE& place : MapManager::getInstance().places) place.open = true;
     for (COLLECT_TYPE& card : CollectionManager::getInstance().cards)

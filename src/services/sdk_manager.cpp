@@ -67,8 +67,11 @@ void SDKManager::showRewardVideo() const {
 }
 
 void SDKManager::getLanguage() const {
-    const auto language = static_cast<LANGUAGE_TYPE>(leadingNumber(ask("getLanguage")));
-    if (language != LANGUAGE_PHONE) LanguageManager::getInstance().setCurrentLanguage(language);
+    // An answer outside the languages the game speaks counts as no answer, as such a save counts as none: either
+    // would leave the title without the bubble that changes the language. Asking the phone again could go on for ever.
+    const int language = leadingNumber(ask("getLanguage"));
+    if (LanguageManager::speaks(language))
+        LanguageManager::getInstance().setCurrentLanguage(static_cast<LANGUAGE_TYPE>(language));
 }
 
 void SDKManager::onBannerSuccess() {

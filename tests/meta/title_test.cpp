@@ -18,6 +18,7 @@ protected:
         launchInto(SCENE_HOME);
         wait(0.5);
     }
+    static bool bubbleShown() { return std::ranges::any_of(node("paopao").children(), &Node::isShown); }
     void pickLanguage(LANGUAGE_TYPE wanted) {
         tap(*node("paopao").childWithTag(language()));
         tap(node("language", wanted));
@@ -52,6 +53,22 @@ TEST_F(Title, APhoneThatNamesNoLanguageChangesAndSavesNothing) {
     driver().javaSide().answers["getLanguage"] = "9";
     pickLanguage(LANGUAGE_PHONE);
     EXPECT_EQ(settings().getInt("language", -1), LANGUAGE_FRENCH);
+}
+
+TEST_F(Title, APhoneThatNamesALanguageTheGameDoesNotSpeakLeavesTheBubbleAndSavesNothing) {
+    for (const int answer : {0, 14, -1, 99}) {
+        writeSave("{}");
+        options.phoneLanguage = answer;
+        inEarlierRun([this, answer] {
+            openTitle();
+            EXPECT_EQ(language(), LANGUAGE_CHINESE) << answer;
+            ASSERT_TRUE(bubbleShown()) << answer;
+            pickLanguage(LANGUAGE_PHONE);
+            EXPECT_EQ(language(), LANGUAGE_CHINESE) << answer;
+            EXPECT_TRUE(bubbleShown()) << answer;
+            EXPECT_EQ(settings().getInt("language", -1), -1) << answer;
+        });
+    }
 }
 
 TEST_F(Title, TheLanguagePopUpTakesOnlyTheFirstPick) {

@@ -16,8 +16,8 @@ constexpr float kNoticeSeconds = 5;
 /// Puts the picture of a phrase, in the player's language, at the layout's mark for it.
 void addWords(Node& mark, const std::string& phrase) {
     const LANGUAGE_TYPE language = LanguageManager::getInstance().getCurrentLanguage();
-    const bool known = language >= LANGUAGE_CHINESE && language <= LANGUAGE_GERMAN;
-    mark.addNew<Sprite>(numbered("host/words/", known ? language : LANGUAGE_ENGLISH, "/" + phrase + ".png"));
+    mark.addNew<Sprite>(numbered("host/words/", LanguageManager::speaks(language) ? language : LANGUAGE_ENGLISH,
+                                 "/" + phrase + ".png"));
 }
 
 }  // namespace
