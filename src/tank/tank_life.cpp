@@ -13,14 +13,6 @@ constexpr int kSickPercentWhenClean = 31;
 constexpr float kBriskCrossingSeconds = 10;
 constexpr float kSlowCrossingSeconds = 50;
 
-/// A fish's origin is its mouth, so a fish that turns round on the spot has its origin somewhere else afterwards.
-struct Wall {
-    float x;
-    float xAfterTurning;
-};
-constexpr Wall kLeftWall{30, 200};
-constexpr Wall kRightWall{950, 770};
-
 constexpr DataProperty<DataManager::Numbers> kResidents{&DataManager::getAddYuKELVO, &DataManager::setAddYuKELVO};
 constexpr DataProperty<DataManager::Numbers> kSickResidents{&DataManager::getBingYuTagKELVO,
                                                             &DataManager::setBingYuTagKELVO};
@@ -95,16 +87,16 @@ Vec2 anyPlaceInTank() {
     return {270 + randomFloatBelow(500), 220 + randomFloatBelow(330)};
 }
 
-void swimSick(Yu& fish) {
+void swimSick(Yu& fish, const Lane& lane) {
     fish.fallSick();
     ParManager::addNodeParticle("Dunmarrow/particle_sb.plist", fish);
-    swimForever(fish, true);
+    swimForever(fish, true, lane);
 }
 
-void swimHealthy(Yu& fish, float hungerTime) {
+void swimHealthy(Yu& fish, float hungerTime, const Lane& lane) {
     fish.hungerShown = true;
     fish.hungerTime = hungerTime;
-    swimForever(fish, false);
+    swimForever(fish, false, lane);
 }
 
 void settleInTank(Yu& fish, bool sick) {
@@ -113,11 +105,11 @@ void settleInTank(Yu& fish, bool sick) {
     kHungerClocks.append(fish.hungerTime);
 }
 
-void swimForever(Yu& fish, bool slowly) {
+void swimForever(Yu& fish, bool slowly, const Lane& lane) {
     const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
-    const Wall ahead = fish.facesLeft() ? kLeftWall : kRightWall;
-    const Wall behind = fish.facesLeft() ? kRightWall : kLeftWall;
-    const float share = std::abs(ahead.x - fish.x()) / (kRightWall.x - kLeftWall.x);
+    const Wall ahead = fish.facesLeft() ? lane.left : lane.right;
+    const Wall behind = fish.facesLeft() ? lane.right : lane.left;
+    const float share = std::abs(ahead.x - fish.x()) / lane.width();
 
     Action first = moveTo(share * seconds + dawdling(), {ahead.x, fish.y()});
     Action back = crossing(ahead, behind, fish.y(), seconds);

@@ -87,13 +87,17 @@ void SaveFaceView::addZhuangShiYuWithBingKELVO(int tag, bool sick) {
 }
 
 void SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick) {
-    Yu& fish = addFish(ui().at("gang/yu_area"), tag);
-    fish.setY(50 + randomFloatBelow(200));
+    // The tank is doubled here, so the home tank's lane would run far past the window's edges: these fish keep to
+    // their holder, which the layout sets where every window shows it, as they do again once they have eaten.
+    Node& holder = ui().at("gang/yu_area");
+    const Lane lane = halfSizeLane(holder.size().width);
+    Yu& fish = addFish(holder, tag);
+    fish.setPosition({lane.across(fish.x(), kTankLane), 50 + randomFloatBelow(200)});
     fish.setScale(fish.scaleX() / 2, fish.scaleY() / 2);
     if (sick) {
-        swimSick(fish);
+        swimSick(fish, lane);
     } else {
-        swimHealthy(fish, hungerTime);
+        swimHealthy(fish, hungerTime, lane);
     }
 }
 

@@ -105,5 +105,51 @@ TEST_F(Feeding, NothingFallsUntilAFoodIsChosenAndSickFishAskForNone) {
     EXPECT_NE(fish[1]->foodType, 0);
 }
 
+/// What a player sees of a node: the boxes of it and of all it holds, leaving out whatever is hidden or clear.
+std::optional<Rect> shownBounds(const Node& node) {
+    if (!node.isVisible() || node.opacity() == 0) return std::nullopt;
+    std::optional<Rect> bounds;
+    if (!node.worldBox().isEmpty()) bounds = node.worldBox();
+    for (const Node* child : node.children()) {
+        const std::optional<Rect> inner = shownBounds(*child);
+        if (inner) bounds = bounds ? bounds->united(*inner) : *inner;
+    }
+    return bounds;
+}
+
+class FeedingInAnyWindow : public Feeding, public testing::WithParamInterface<Size> {};
+
+TEST_P(FeedingInAnyWindow, EveryFishAndItsBubbleStayInTheWindowWhileItChasesEatsAndSwims) {
+    options.size = GetParam();
+    enterHungry({1, 5, 9, 13, 19, 24, 27, 30});
+    const Rect window = Rect::from({}, windowSize());
+    const auto allInView = [&]() -> testing::AssertionResult {
+        for (const Yu* fish : tankFish()) {
+            const Rect seen = shownBounds(*fish).value();
+            if (seen.intersection(window) != seen)
+                return testing::AssertionFailure() << "species " << fish->tag() << " reaches x " << seen.left << " to "
+                                                   << seen.right << ", y " << seen.bottom << " to " << seen.top;
+        }
+        return testing::AssertionSuccess();
+    };
+
+    // Pellets near either side draw the fish out there; once fed, they swim from end to end of their own.
+    for (int pellet = 0; pellet < 8; ++pellet) {
+        tap(windowSize().at(pellet % 2 == 0 ? 0.15f : 0.85f, 0.5f));
+        for (int check = 0; check < 60 && !nodes("shui/yushi").empty(); ++check) {
+            wait(0.15);
+            ASSERT_TRUE(allInView());
+        }
+    }
+    EXPECT_EQ(std::ranges::count_if(tankFish(), &Yu::isHungry), 0);
+    for (int check = 0; check < 200; ++check) {
+        wait(0.15);
+        ASSERT_TRUE(allInView());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
+                         testing::Values(PlayTest::kFourToThree, PlayTest::kSixteenToNine, Size{2560, 1080}));
+
 }  // namespace
 }  // namespace game
