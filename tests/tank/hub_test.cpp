@@ -176,5 +176,29 @@ TEST_F(TankHub, ANeglectedTankAsksForEveryKindOfCare) {
     chooseCare(*this, SCENE_QINGLI);
 }
 
+class CareBarInAnyWindow : public TankHub, public testing::WithParamInterface<Size> {};
+
+/// The bar is as wide as the window and the tank only fits it, so the wider the window, the higher the bar reaches.
+TEST_P(CareBarInAnyWindow, ShowsEveryCaptionWholeAndLeavesTheSandWherePiecesStandInView) {
+    options.size = GetParam();
+    enter({});
+    openCareBar(*this);
+    const Rect window = Rect::from({}, windowSize());
+    const float floor = node("gang/haicao").worldPosition().y;
+    const Node& handle = node("up");
+    EXPECT_LE(handle.parent()->at("bg").worldBox().top, floor);
+    EXPECT_LE(handle.worldBox().top, floor);
+    for (int button = 1; button <= 4; ++button) {
+        const Node& tool = node(numbered("tool1/ui", button));
+        const Rect caption = tool.at("name").worldBox();
+        EXPECT_EQ(caption.intersection(window), caption) << button;
+        EXPECT_LE(tool.worldBox().top, floor) << button;
+        EXPECT_LE(tool.at("red").worldBox().top, floor) << button;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, CareBarInAnyWindow,
+                         testing::Values(PlayTest::kFourToThree, PlayTest::kSixteenToNine, Size{2560, 1080}));
+
 }  // namespace
 }  // namespace game
