@@ -12,6 +12,10 @@ public:
     void changeScene();
     void setNextVisible(bool visible, bool withParticle);
     void enableNext() { nextButton_->setColor(kWhite); }
+    /// Where the next button stands in the window when nothing has pushed it aside.
+    Rect nextButtonPlace() const {
+        return Rect::around(nextButton_->position(), nextButton_->size() * nextButton_->scaleY());
+    }
 
     /// The buttons slide out of the way while something is dragged.
     void onDropStartAction();

@@ -45,6 +45,22 @@ void ListView::addIconView(Icons icons, LIST_DIRECTION direction) {
     table_->setScale(ui().scaleX());
 }
 
+Rect ListView::fitInto(const Rect& room) {
+    Node& layout = ui();
+    const Rect background = layout.at("bg").boundingBox();
+    const float scale = std::min(layout.scaleX(), room.size().height / background.size().height);
+    layout.setScale(scale);
+    layout.setPosition({});
+    const Rect placed = layout.localTransform().apply(background);
+    const Vec2 shift{room.right - placed.right, room.top - placed.top};
+    layout.setPosition(shift);
+    if (table_) {
+        layout.at("quyu").setScale(1 / scale);
+        table_->setScale(scale);
+    }
+    return {placed.left + shift.x, placed.bottom + shift.y, placed.right + shift.x, placed.top + shift.y};
+}
+
 Size ListView::getIconSize(int index) const {
     const Ref<ListIconView> icon = iconAt(index);
     if (!icon) return {};

@@ -33,6 +33,9 @@ public:
     void addIconView(Icons icons, LIST_DIRECTION direction);
     /// Slides the list in or out.
     void setListVisible(bool visible);
+    /// Shrinks the list, if need be, until its background fits the room, and puts it in the room's top right corner.
+    /// The room is in the list's own space as it shows. Answers where the background is then.
+    Rect fitInto(const Rect& room);
     /// Runs through all icons from the far end to the first.
     void playEndSlideStart();
     /// Runs from the table's least offset to its greatest.

@@ -67,6 +67,23 @@ void MoveToolView::showDots() {
     }
 }
 
+float MoveToolView::restingTopOver(float left, float right) const {
+    float top = 0;
+    const Affine layout = ui().localTransform();
+    const auto reach = [&](const Node& part) {
+        const Rect box = layout.apply(part.boundingBox());
+        if (box.right > left && box.left < right) top = std::max(top, box.top);
+    };
+    for (const Node* part : ui().children()) {
+        if (part->name() != "tool") reach(*part);
+    }
+    // A page that shows lies where "tool" lies on the layout, so its children stand there as in its own space.
+    for (const Node* page : ui().at("tool").children()) {
+        for (const Node* part : page->children()) reach(*part);
+    }
+    return top;
+}
+
 void MoveToolView::setToolEnable(bool open) {
     constexpr float kClosedY = -300;
     if (std::exchange(barOpen_, open) == open) return;

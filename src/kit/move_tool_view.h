@@ -15,6 +15,9 @@ public:
     /// Changes what the handle will do next, without moving anything.
     void setBarOpen(bool open) { barOpen_ = open; }
 
+    /// How high the bar reaches between `left` and `right`, on whichever page shows, in its parent's space as it rests.
+    float restingTopOver(float left, float right) const;
+
     /// An unpaged bar neither follows swipes nor shows dots.
     void setPaged(bool paged) { paged_ = paged; }
     /// A page that no swipe may enter; 0 for none.

@@ -12,6 +12,7 @@ void KELVOZhuangBanView::onRun() {
     list->setVisible(false);
     tool = add(KELVOZhuangBanToolView::create());
     tool->addComeAction(TOOL_COME_BOTTOM);
+    list->fitAbove(*tool);
 
     putOnFirstOutfit();
     ParManager::addParticle("particle_ditu.plist", windowSize().center());

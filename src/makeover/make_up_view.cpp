@@ -11,6 +11,7 @@ void KELVOHuaZhuangView::onRun() {
     tool->setVisible(false);
     list = add(KELVOHuaZhuangListView::create());
     list->setVisible(false);
+    list->fitAbove(*tool);
 
     addHuaZhuangTouFaKELVO(false);
     addHuaZhuangErHuanKELVO(false);

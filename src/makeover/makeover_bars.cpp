@@ -1,5 +1,9 @@
 #include "makeover/makeover_bars.h"
 
+#include <limits>
+
+#include "frame/button_layer.h"
+#include "frame/screen_manager.h"
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
 #include "services/random.h"
@@ -29,6 +33,19 @@ void MakeoverToolView::onDecodeEnd() {
 
 void MakeoverToolView::payPearl(const Node& item) {
     if (std::exchange(pearlAvailable_, false)) payPearls(*parent(), item.worldPosition(), 1);
+}
+
+void MakeoverListView::fitAbove(const MoveToolView& bar) {
+    // A phone's banner lifts the whole scene by about this much, the bar and the list with it, but not the next button.
+    constexpr float kBannerLift = 65;
+    constexpr float kClearance = 6;
+    const float clearance = kClearance * ScreenManager::getScreenSmallScale();
+    const float top = ButtonLayer::getInstance().nextButtonPlace().bottom - kBannerLift - clearance;
+    const float right = windowSize().width;
+    // The list is widest at the size its layout gives it, so what of the bar stands under it then is all that it may
+    // have to clear once it has shrunk to fit.
+    const Rect widest = fitInto({0, std::numeric_limits<float>::lowest(), right, top});
+    fitInto({0, bar.restingTopOver(widest.left, right) + clearance, right, top});
 }
 
 void MakeoverListView::showNothing() {

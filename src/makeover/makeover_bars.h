@@ -35,6 +35,10 @@ private:
 
 /// The list at the right edge of a makeover scene, which holds one category at a time.
 class MakeoverListView : public ListView {
+public:
+    /// Fits the list between the scene's bar and the next button, so that no icon stands behind either.
+    void fitAbove(const MoveToolView& bar);
+
 protected:
     static constexpr int kNoCategory = 0;
 
