@@ -41,9 +41,13 @@ void MoveToolView::onTouchEnded(const Touch& touch) {
 
     const float swipe = touch.location.x - touchStart().x;
     const int wanted = currentPage_ + (swipe > 0 ? -1 : 1);
-    if (std::abs(swipe) > windowSize().width / 7 && wanted >= 1 && wanted <= maxPage_ && wanted != blockedPage_) {
-        currentPage_ = wanted;
-    }
+    if (std::abs(swipe) > windowSize().width / 7 && mayEnter(wanted)) currentPage_ = wanted;
+    initPage(true);
+}
+
+void MoveToolView::turnPage(int step) {
+    if (!paged_ || !mayEnter(currentPage_ + step)) return;
+    currentPage_ += step;
     initPage(true);
 }
 

@@ -41,11 +41,14 @@ protected:
 
     /// For `onRun`, once the layout is loaded: the bar has this many pages, or with 0 does not page at all.
     void setUpPages(int pages);
+    /// Slides to the next page (1) or the one before (-1), if a swipe could go there.
+    void turnPage(int step);
     /// Where "tool" lies when it shows that page.
     static Vec2 pagePlace(int page) { return {static_cast<float>(1 - page) * kDesignSize.width, 0}; }
 
 private:
     void showDots();
+    bool mayEnter(int page) const { return page >= 1 && page <= maxPage_ && page != blockedPage_; }
 
     Weak<Node> pageDots_;
     int blockedPage_ = 0;

@@ -34,6 +34,15 @@ constexpr HeldTool kHeldTools[] = {
     {"kouhong", "ewq_huazhuang/sy/ewq_kh.png", "particle/huazhuang/particle_kouhong.plist", -1, 20},
 };
 
+/// An arrow at the end of a page.
+struct PageArrow {
+    const char* name;
+    /// The pages it turns: 1 on, -1 back.
+    int step;
+};
+
+constexpr PageArrow kPageArrows[] = {{"xiaye", 1}, {"shangye", -1}};
+
 const HeldTool* findHeldTool(const Node& tool) {
     return findRow(kHeldTools, &HeldTool::name, tool.name());
 }
@@ -72,6 +81,9 @@ void KELVOHuaZhuangToolView::decodePage() {
 
 void KELVOHuaZhuangToolView::onToolClick(const Touch&) {
     initTool();
+    if (const PageArrow* arrow = findRow(kPageArrows, &PageArrow::name, getClickNode()->name())) {
+        return turnPage(arrow->step);
+    }
     onToolClickJump();
     if (const MakeUpCategory* category = findMakeUpCategory(*getClickNode())) scene().addList(category->id);
 }

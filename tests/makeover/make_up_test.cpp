@@ -173,6 +173,35 @@ TEST_F(MakeUp, TheListClosesForATouchOnHerAPageTurnAndTheSponge) {
     driver().up(centerOf(node("face")));
 }
 
+TEST_F(MakeUp, TheArrowsAtTheEndsOfTheBarTurnItsPagesOneAtATime) {
+    options.size = {2560, 1080};
+    enter();
+    const auto showing = [](const std::string& tool) { return isOnScreen(centerOf(node(tool))); };
+    tap("tool1/yanxian");
+    wait(1);
+    ASSERT_TRUE(shownIcon(HUAZHUANG_YANXIAN, 1));
+    sounds();
+
+    tap("tool1/xiaye");
+    wait(1);
+    EXPECT_TRUE(showing("tool2/jiemao") && showing("tool2/saihong") && !showing("tool1/yanxian"));
+    EXPECT_THAT(sounds(), Contains("click_btn.mp3"));
+    EXPECT_FALSE(shownIcon(HUAZHUANG_YANXIAN, 1)) << "a new page closes the list";
+
+    tap("tool2/xiaye");
+    wait(0.5);
+    EXPECT_TRUE(showing("tool3/kouhong") && showing("tool3/erhuan"));
+    EXPECT_THAT(nodes("tool3/xiaye"), IsEmpty()) << "the last page has no way on";
+
+    tap("tool3/shangye");
+    wait(0.5);
+    tap("tool2/shangye");
+    wait(0.5);
+    EXPECT_TRUE(showing("tool1/meizhuangdan") && !showing("tool2/jiemao"));
+    EXPECT_THAT(nodes("tool1/shangye"), IsEmpty());
+    EXPECT_THAT(spritesShowing("common/page_c.png"), SizeIs(1));
+}
+
 TEST_F(MakeUp, ALockedHairStyleOpensAfterAWatchedVideo) {
     enter();
     driver().java("onRewardVideoSuccess");
