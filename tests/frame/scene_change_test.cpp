@@ -50,6 +50,31 @@ TEST_F(Frame, FromLaunchToTheMapByTouches) {
     EXPECT_FALSE(isShown("mainbtn_next"));
 }
 
+// The curtain fades in over the logo, so the two must be one picture, or the shell and the fish show twice.
+TEST_F(Frame, TheLogoTurnsIntoTheCurtainUnseen) {
+    const auto largestChange = [](const Image& from, const Image& to) {
+        int largest = 0;
+        for (int y = 0; y < from.height(); y += 7) {
+            for (int x = 0; x < from.width(); x += 7) {
+                const Pixel a = from.at(x, y);
+                const Pixel b = to.at(x, y);
+                largest = std::max({largest, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            }
+        }
+        return largest;
+    };
+    launch();
+    wait(0.4);
+    const Image logo = screenshot();
+    // The logo leaves at 0.8 s, while the curtain is still fading in over nothing; it is whole from 1 s.
+    double now = 0.4;
+    for (const double at : {0.55, 0.65, 0.75, 1.05, 1.5}) {
+        wait(at - std::exchange(now, at));
+        SCOPED_TRACE(at);
+        EXPECT_LE(largestChange(logo, screenshot()), 2);
+    }
+}
+
 TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
     const char* chartboost = "showChartBoostInterstitial";
     const char* admob = "showAdmobInterstitial";
