@@ -1,6 +1,7 @@
 #include "app/app.h"
 
 #include "app/scene_list.h"
+#include "engine/render/renderer.h"
 #include "engine/storage/files.h"
 #include "frame/button_layer.h"
 #include "frame/layers.h"
@@ -12,6 +13,10 @@
 
 namespace game {
 namespace {
+
+/// The sea behind every scene: the curtain's colour on the whole, for the moment when the old scene has gone and the
+/// curtain is still fading in over nothing.
+constexpr Pixel kDeepWater{115, 180, 228, 255};
 
 /// What lies behind the phone's banner, across the whole window. Hidden until a banner has loaded.
 Ref<Sprite> createBannerStrip() {
@@ -49,6 +54,7 @@ void App::onForeground() {
 
 void GameMain::onRun(unsigned seed) {
     seedRandom(seed);
+    renderer().setBackdrop(kDeepWater);
     for (const char* folder : {"common", "sound", "particle"}) files().addSearchPath(folder);
 
     const Ref<Layer> root = create<Layer>();

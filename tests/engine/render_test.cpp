@@ -357,6 +357,16 @@ TEST_F(Drawing, APictureEncodedAheadIsSavedAsItIsAtTheSave) {
     }
 }
 
+TEST_F(Drawing, TheBackdropShowsWhereNothingIsDrawnAndUnderWhatIsSeeThrough) {
+    constexpr Pixel kSea{40, 120, 200, 255};
+    renderer().setBackdrop(kSea);
+    addSquare(scene(), {255, 0, 0, 128}, {100, 100});
+    EXPECT_EQ(drawnAt({300, 200}), kSea);
+    EXPECT_THAT(drawnAt({100, 100}), IsColor(148, 60, 100, 255));
+    renderer().setBackdrop(kBlack);
+    EXPECT_EQ(drawnAt({300, 200}), kBlack);
+}
+
 TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {
     auto& grid = scene().addNew<GridNode>();
     addSquare(grid, kRed, {200, 150}).setScale(4);

@@ -108,7 +108,7 @@ TEST_F(Painting, FillsStopAtOutlinesBitesGoThroughAndLinesFollowTheFinger) {
     Sprite& cake = hang("cake.png", 500);
     easel->tool = [&](const Touch& touch) { EatManager::getInstance().onClick(touch, 20, cake); };
     drag({505, 400}, {505, 400}, 1);
-    EXPECT_EQ(at({520, 400}).b, 0);
+    EXPECT_EQ(at({520, 400}), at({20, 20})) << "the bite shows what lies behind the cake";
     EXPECT_EQ(at({530, 400}), kBare);
 
     DrawLineManager& pen = DrawLineManager::getInstance();

@@ -80,7 +80,7 @@ Image Engine::screenshot() {
     const Size size = windowSize();
     const Ref<Texture> target = Texture::target(static_cast<int>(size.width), static_cast<int>(size.height));
     parts_->renderer.drawInto(*target, [this] {
-        parts_->renderer.clear({0, 0, 0, 255});
+        parts_->renderer.clearToBackdrop();
         parts_->director.draw();
     });
     return parts_->renderer.readBack(*target);

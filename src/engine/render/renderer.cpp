@@ -70,7 +70,7 @@ float Renderer::largestPixelsPerUnit() const {
 
 void Renderer::drawFrame(const std::function<void()>& draw) {
     use({nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)});
-    clear({0, 0, 0, 255});
+    clearToBackdrop();
     draw();
     flush();
 }
@@ -117,6 +117,16 @@ void Renderer::clear(Pixel color) {
     }
     SDL_SetRenderDrawColor(device_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(device_.get());
+}
+
+void Renderer::clearToBackdrop() {
+    constexpr Pixel kBlack{0, 0, 0, 255};
+    clear(kBlack);
+    if (backdrop_ == kBlack) return;
+    if (!target_.texture) windowCleared_ = backdrop_;
+    // Unlike a clear, a fill keeps to the clip, which is the game's area.
+    SDL_SetRenderDrawColor(device_.get(), backdrop_.r, backdrop_.g, backdrop_.b, 255);
+    SDL_RenderFillRect(device_.get(), nullptr);
 }
 
 Image Renderer::readBack(Texture& target) {

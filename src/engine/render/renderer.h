@@ -36,6 +36,10 @@ public:
     void drawInto(Texture& target, const std::function<void()>& draw);
     /// Fills the current target.
     void clear(Pixel color);
+    /// What the game's area shows where nothing is drawn; black unless set. The bars of a letterbox stay black.
+    void setBackdrop(Pixel color) { backdrop_ = color; }
+    /// Clears the current target to black and its drawing area to the backdrop, as a frame starts.
+    void clearToBackdrop();
     /// The target's pixels, with straight alpha.
     Image readBack(Texture& target);
     /// The same into a picture that is kept for it, which is made again only if the target's size has changed.
@@ -75,6 +79,7 @@ private:
     std::shared_ptr<SDL_Renderer> device_;
     Size gameSize_;
     Target target_;
+    Pixel backdrop_{0, 0, 0, 255};
     Pixel windowCleared_{};
     bool windowBatchSent_ = false;
     std::vector<DeviceQuad> waiting_;
