@@ -1,14 +1,10 @@
 #include "tank/cleaning_reward_view.h"
 
+#include <algorithm>
+
 #include "kit/pearls.h"
 
 namespace game {
-namespace {
-
-/// The pearl, counted from 1, that holds a level-up pop-up back.
-constexpr int kDeferringPearl = 9;
-
-}  // namespace
 
 void KELVOQingLiJiangLiView::onRun() {
     Node& prize = addUI("ewq_csb/fushi_jiangli.csb");
@@ -24,10 +20,13 @@ bool KELVOQingLiJiangLiView::onTouchBegan(const Touch&) {
 }
 
 void KELVOQingLiJiangLiView::payOut() {
-    int count = 0;
-    for (Node* pearl : ui().at("zhenzhu").children()) {
+    const std::vector<Node*> pearls = ui().at("zhenzhu").children();
+    // A level-up waits for the last pearl to land, as the shell starts to close: the shell lies above the level-up
+    // pop-up and would hide it. Held back by the last pearl instead, it would never come at all.
+    const int lastTag = pearls.empty() ? 0 : std::ranges::max(pearls, {}, &Node::tag)->tag();
+    for (Node* pearl : pearls) {
         pearl->run(sequence(delay(0.25f * static_cast<float>(pearl->tag() + 1)),
-                            flyToLevelBar(*pearl, ++count == kDeferringPearl)));
+                            flyToLevelBar(*pearl, pearl->tag() != lastTag)));
     }
     ui().run(sequence(delay(3.5f), scaleTo(0.5f, 0), call([this] { removeFromParent(); })));
 }

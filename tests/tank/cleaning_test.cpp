@@ -1,3 +1,4 @@
+#include "engine/ui/label.h"
 #include "frame/screen_manager.h"
 #include "services/local_manager.h"
 #include "support/tank_play.h"
@@ -99,6 +100,40 @@ TEST_F(Cleaning, TheTapTurnsOnceAndThePearlsWaitForTheShellToOpenThenLeaveInTurn
     EXPECT_NEAR(arrivals.front(), firstDue, 0.05);
     for (size_t i = 1; i < arrivals.size(); ++i)
         EXPECT_NEAR(arrivals[i] - arrivals[i - 1], 0.25, 0.02) << "in the order of their tags, at " << i;
+}
+
+// The shell lies above the level-up pop-up, so a level-up must wait until the shell is on its way out.
+TEST_F(Cleaning, ALevelUpComesAsTheShellLeavesWhicheverPearlFillsTheBar) {
+    enter(false);
+    for (const int filling : {1, 5, 9}) {
+        SCOPED_TRACE(filling);
+        gameData().setYuGangStateKELVO(1);
+        gameData().setLevelKELVO(1);
+        gameData().setExpKELVO(static_cast<float>(25 - filling) / 25);
+        goTo(SCENE_QINGLI);
+        drainTank(*this);
+        pickOutDebris(*this);
+        wipeGlass(*this);
+        refillTank(*this);
+        waitUntil([] { return isShown("guang"); });
+        wait(0.6);
+        Node& shell = *node("guang").parent();
+        const float grown = shell.scaleX();
+        tap(windowSize().center());
+        double seconds = 0;
+        while (nodes("level_up").empty() && seconds < 5) {
+            wait(1 / 60.0);
+            seconds += 1 / 60.0;
+            if (nodes("level_up").empty()) {
+                ASSERT_EQ(shell.scaleX(), grown) << "the shell began to close at " << seconds;
+            }
+        }
+        EXPECT_NEAR(seconds, 3.5, 0.05) << "with the ninth pearl";
+        wait(0.75);
+        EXPECT_THAT(nodes("zhenzhu"), IsEmpty()) << "the shell has gone before the new level shows";
+        EXPECT_THAT(nodes("level_up"), SizeIs(1));
+        EXPECT_EQ(node<Label>("bg/level").text(), "2");
+    }
 }
 
 TEST_F(Cleaning, TheTweezersHoldOnePieceAtATimeEvenWhenPutDown) {
