@@ -26,7 +26,8 @@ TEST_F(Catching, TheSickFishAndNoOthersGoToTheClinic) {
 
 TEST_F(Catching, OneFishIsNettedAtATimeAndQueuedAsItFallsIntoTheBucket) {
     enter({1, 2, 3}, {1, 2});
-    const std::vector<Yu*> fish = tankFish();
+    const std::vector<Yu*> found = tankFish();
+    const std::vector<Weak<Yu>> fish(found.begin(), found.end());
     for (size_t i = 0; i < fish.size(); ++i) {
         fish[i]->stopActions();
         fish[i]->setPosition({500, 220 + 170 * static_cast<float>(i)});

@@ -62,9 +62,10 @@ void addFishToTank(PlayTest& play, int species) {
 }
 
 void deleteItem(PlayTest& play, const Node& item, Vec2 at) {
+    const Weak<const Node> held = item;
     play.tap(at);
     play.wait(1.1);
-    play.tap(item.at("caozuo_node/func_node/close"));
+    play.tap(held->at("caozuo_node/func_node/close"));
 }
 
 void chooseFood(PlayTest& play, int food) {
@@ -76,8 +77,9 @@ void chooseFood(PlayTest& play, int food) {
 }
 
 void feedFish(PlayTest& play, const Yu& fish) {
-    play.waitUntil([&] { return fish.isHungry(); }, Yu::kSecondsUntilHungry + 1);
-    chooseFood(play, fish.foodType);
+    const Weak<const Yu> held = fish;
+    play.waitUntil([&] { return held->isHungry(); }, Yu::kSecondsUntilHungry + 1);
+    chooseFood(play, held->foodType);
     play.tap(windowSize().at(0.5f, 0.7f));
     play.waitUntil([&] { return play.nodes("shui/yushi").empty(); });
 }

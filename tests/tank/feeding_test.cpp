@@ -17,26 +17,27 @@ protected:
 
     static Vec2 openWater() { return windowSize().at(0.5f, 0.7f); }
 
-    bool isSwimming(const Yu& fish) {
-        const float x = fish.x();
+    /// Fails the test, rather than reading freed memory, if the fish goes meanwhile.
+    bool isSwimming(const Weak<Yu>& fish) {
+        const float x = fish->x();
         wait(0.2);
-        return fish.x() != x;
+        return fish->x() != x;
     }
 };
 
 TEST_F(Feeding, AHungryFishEatsOnlyItsOwnFoodAndPaysItsLevelOnce) {
     options.size = kSixteenToNine;
     enterHungry({19});
-    const Yu& fish = *tankFish().front();
+    const Weak<Yu> fish = tankFish().front();
     chooseFood(*this, 2);
     tap(openWater());
     waitUntil([] { return nodes("shui/yushi").empty(); });
-    EXPECT_TRUE(fish.isHungry());
+    EXPECT_TRUE(fish->isHungry());
 
     chooseFood(*this, 1);
     const size_t before = pearlsFlying();
     for (int pellets = 0; pellets < 3; ++pellets) tap(openWater());
-    waitUntil([&] { return !fish.isHungry(); });
+    waitUntil([&] { return !fish->isHungry(); });
     wait(0.5);
     EXPECT_EQ(pearlsFlying() - before, 3u);
     EXPECT_THAT(nodes("shui/yushi"), SizeIs(2));
@@ -52,23 +53,23 @@ TEST_F(Feeding, OfTwoFishAfterOnePelletTheLoserSwimsOnAndGetsTheNext) {
     feedFish(*this, *tankFish().front());
     wait(6);
     EXPECT_EQ(hungry(), 1);
-    for (const Yu* fish : tankFish()) EXPECT_TRUE(isSwimming(*fish));
+    for (Yu* fish : tankFish()) EXPECT_TRUE(isSwimming(fish));
     tap(openWater());
     waitUntil([&] { return hungry() == 0; }, 6);
 }
 
 TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
     enterHungry({1});
-    Yu& fish = *tankFish().front();
-    fish.foodType = 2;
+    const Weak<Yu> fish = tankFish().front();
+    fish->foodType = 2;
     tap(openWater());
     waitUntil([] { return node("shui/yushi").opacity() < 50; });
-    fish.setX(-200);
-    fish.foodType = 1;
+    fish->setX(-200);
+    fish->foodType = 1;
     wait(0.1);
-    ASSERT_EQ(fish.moveState, MOVE_STATE_TARGET);
-    waitUntil([&] { return fish.moveState != MOVE_STATE_TARGET; });
-    EXPECT_TRUE(fish.isHungry());
+    ASSERT_EQ(fish->moveState, MOVE_STATE_TARGET);
+    waitUntil([&] { return fish->moveState != MOVE_STATE_TARGET; });
+    EXPECT_TRUE(fish->isHungry());
     EXPECT_TRUE(isSwimming(fish));
 }
 
@@ -97,7 +98,8 @@ TEST_F(Feeding, NothingFallsUntilAFoodIsChosenAndSickFishAskForNone) {
     wait(29);
     tap(openWater());
     EXPECT_THAT(nodes("shui/yushi"), IsEmpty());
-    const std::vector<Yu*> fish = tankFish();
+    const std::vector<Yu*> found = tankFish();
+    const std::vector<Weak<Yu>> fish(found.begin(), found.end());
     EXPECT_FALSE(fish[1]->isHungry());
     wait(2);
     EXPECT_TRUE(fish[0]->isSick());

@@ -8,7 +8,8 @@ namespace {
 
 class Fish : public PlayTest {
 protected:
-    Yu& release(int tag) { return MainLayer::getInstance().add(KELVOYuManager::createYuByTag(tag)); }
+    /// A fish in the scene, that fails the test rather than read freed memory if it goes.
+    static Weak<Yu> release(int tag) { return &MainLayer::getInstance().add(KELVOYuManager::createYuByTag(tag)); }
 };
 
 TEST_F(Fish, EveryCreatureHasABodyInEachMotion) {
@@ -29,36 +30,36 @@ TEST_F(Fish, RarerSpeciesAreWorthMore) {
 
 TEST_F(Fish, GrowsHungryThirtySecondsAfterEachMeal) {
     launchInto(SCENE_MAP);
-    Yu& fish = release(3);
-    const Yu& silent = release(4);
-    fish.hungerShown = true;
+    const Weak<Yu> fish = release(3);
+    const Weak<Yu> silent = release(4);
+    fish->hungerShown = true;
     for (int meal = 0; meal < 2; ++meal) {
         wait(29.9);
-        EXPECT_FALSE(fish.isHungry());
+        EXPECT_FALSE(fish->isHungry());
         wait(1.1);
-        ASSERT_TRUE(fish.isHungry());
-        EXPECT_EQ(fish.hungerTime, 30);
-        EXPECT_EQ(fish.at<Sprite>("hungry_node/paopao/yushi").picture(), Yu::foodPicture(fish.foodType));
-        fish.setJiEState(JIE_STATE_FED);
+        ASSERT_TRUE(fish->isHungry());
+        EXPECT_EQ(fish->hungerTime, 30);
+        EXPECT_EQ(fish->at<Sprite>("hungry_node/paopao/yushi").picture(), Yu::foodPicture(fish->foodType));
+        fish->setJiEState(JIE_STATE_FED);
     }
-    EXPECT_TRUE(silent.isHungry());
-    EXPECT_EQ(silent.foodType, 0);
+    EXPECT_TRUE(silent->isHungry());
+    EXPECT_EQ(silent->foodType, 0);
 }
 
 TEST_F(Fish, SwimsFromWallToWallHeadFirst) {
     launchInto(SCENE_MAP);
-    Yu& fish = release(1);
-    fish.setPosition({500, 300});
-    fish.fanzhuan(kFacingRight);
-    swimForever(fish, false);
+    const Weak<Yu> fish = release(1);
+    fish->setPosition({500, 300});
+    fish->fanzhuan(kFacingRight);
+    swimForever(*fish, false);
 
-    waitUntil([&] { return fish.facesLeft(); }, 4.9 + 3);
-    EXPECT_THAT(fish.position(), IsNear({770, 300}, 2));
+    waitUntil([&] { return fish->facesLeft(); }, 4.9 + 3);
+    EXPECT_THAT(fish->position(), IsNear({770, 300}, 2));
     wait(9.9);
-    EXPECT_TRUE(fish.facesLeft());
-    waitUntil([&] { return !fish.facesLeft(); }, 3.1);
-    EXPECT_THAT(fish.position(), IsNear({200, 300}, 2));
-    waitUntil([&] { return fish.facesLeft(); }, 13);
+    EXPECT_TRUE(fish->facesLeft());
+    waitUntil([&] { return !fish->facesLeft(); }, 3.1);
+    EXPECT_THAT(fish->position(), IsNear({200, 300}, 2));
+    waitUntil([&] { return fish->facesLeft(); }, 13);
 }
 
 TEST_F(Fish, FallsSickFarMoreOftenInADirtyTank) {

@@ -143,11 +143,12 @@ TEST_F(TankHub, EachFishTakesItsOwnHungerToTheFeedingSceneEvenAfterATap) {
     rollUntil([] { return gameData().getBingYuTagKELVO().empty(); });
     openCareBar(*this);
     lineUp();
-    const std::vector<Yu*> fish = tankFish();
+    const std::vector<Yu*> found = tankFish();
+    const std::vector<Weak<Yu>> fish(found.begin(), found.end());
     tap(bodyOf(*fish[0]));
     wait(4.1);
-    ASSERT_EQ(tankFish().back(), fish[0]) << "a tapped fish comes to the front";
-    for (Yu* one : fish) one->hungerTime = static_cast<float>(one->tag());
+    ASSERT_EQ(tankFish().back(), fish[0].get()) << "a tapped fish comes to the front";
+    for (const Weak<Yu>& one : fish) one->hungerTime = static_cast<float>(one->tag());
 
     tap("tool1/ui2");
     waitUntil([] { return isShown("yu_area/yu"); });
