@@ -9,11 +9,11 @@
 namespace game {
 namespace {
 
-std::vector<int> picked;
+class List;
 
 class Icon : public ListIconView {
     using ListIconView::onClick;
-    void onClick() override { picked.push_back(getIconNum()); }
+    void onClick() override;
 };
 
 class List : public ListView {
@@ -24,10 +24,16 @@ public:
     }
 
     Icons icons;
+    /// The numbers of the icons picked, in order.
+    std::vector<int> picked;
 
 private:
     void onRun() override { addUI(ReaderManager::getNodeFromStudio("list.csb", ALIGN_RIGHT_TOP, SCALE_SMALL)); }
 };
+
+void Icon::onClick() {
+    dynamic_cast<List&>(*getListView()).picked.push_back(getIconNum());
+}
 
 class IconList : public KitTest {
 protected:
@@ -43,6 +49,8 @@ protected:
     ListIconView& icon(int number) const { return *list->icons.at(number - 1); }
     bool hasBadge(int number) const { return icon(number).find("lock_rewardvideo") != nullptr; }
 
+    const std::vector<int>& picked() const { return list->picked; }
+
     List* list = nullptr;
 };
 
@@ -52,14 +60,14 @@ TEST_F(IconList, ScrollsWithoutPickingAndMovesTheSignToThePick) {
     drag(start, start + Vec2{0, 500});
     wait(3);
     tap(icon(7));
-    EXPECT_THAT(picked, ElementsAre(1, 7));
+    EXPECT_THAT(picked(), ElementsAre(1, 7));
     EXPECT_THAT(nodes("list_yes"), ElementsAre(icon(7).find("list_yes")));
     EXPECT_THAT(sounds(), ElementsAre("doudou.mp3", "doudou.mp3"));
 
     list->setListVisible(false);
     tap(icon(7));
     wait(0.6);
-    EXPECT_THAT(picked, SizeIs(2));
+    EXPECT_THAT(picked(), SizeIs(2));
     EXPECT_FALSE(list->isVisible());
     EXPECT_GE(node("quyu").worldBox().left, windowSize().width);
 }
@@ -77,10 +85,10 @@ TEST_F(IconList, ATapOverTheListClosesTheLevelUpPopupOrTheFanAndPicksNothing) {
     tap(icon(1));
     wait(0.5);
     EXPECT_FALSE(isShown("mainbtn_home"));
-    EXPECT_THAT(picked, IsEmpty());
+    EXPECT_THAT(picked(), IsEmpty());
     EXPECT_THAT(sounds(), IsEmpty());
     tap(icon(1));
-    EXPECT_THAT(picked, ElementsAre(1));
+    EXPECT_THAT(picked(), ElementsAre(1));
 }
 
 TEST_F(IconList, OnlyAVideoWatchedToTheEndOpensALockedIcon) {
@@ -104,7 +112,7 @@ TEST_F(IconList, OnlyAVideoWatchedToTheEndOpensALockedIcon) {
     }
     EXPECT_TRUE(!hasBadge(2) && hasBadge(4));
     tap(icon(2));
-    EXPECT_THAT(picked, ElementsAre(2));
+    EXPECT_THAT(picked(), ElementsAre(2));
 }
 
 TEST_F(IconList, AWatchedVideoOpensItsItemEvenIfTheIconHasGone) {
@@ -131,7 +139,7 @@ TEST_F(IconList, AnUnlockedIconCanBePulledOutWhenThatIsSwitchedOn) {
         wait(0.4);
         EXPECT_TRUE(icon(number).isVisible());
     }
-    EXPECT_THAT(picked, IsEmpty());
+    EXPECT_THAT(picked(), IsEmpty());
 }
 
 }  // namespace
