@@ -7,7 +7,7 @@
 
 namespace game {
 
-/// The game as the engine sees it. One to a process.
+/// The game as the engine sees it. One at a time: its managers last until `startNewRun`.
 class App : public engine::Application {
 public:
     /// `javaSide` must outlive the app.

@@ -7,7 +7,9 @@ namespace game {
 void LoadingView::onEnter() {
     listenForTouches();
     Sprite& picture = add(coveringWindow("loader/loading.png"));
-    static const Ref<Texture> kept = picture.texture();  // It is needed at a tap, when there is no time to load it.
+    // It is needed at a tap, when there is no time to load it.
+    static PerRun<Ref<Texture>> kept;
+    if (!*kept) *kept = picture.texture();
     picture.setOpacity(0);
     picture.run(fadeIn(0.5f));
 }

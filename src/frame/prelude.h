@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/actions/actions.h"
+#include "engine/base/per_run.h"
 #include "engine/scene/director.h"
 #include "engine/scene/sprite.h"
 
@@ -22,19 +23,20 @@ inline constexpr Size kPortraitDesignSize{680, 1024};
 inline constexpr int kUsable = 255;
 inline constexpr int kBusy = 254;
 
-/// Gives a manager or layer its `getInstance()`: made on first use, and there for the rest of the run.
+/// Gives a manager or layer its `getInstance()`: made on first use, and there for the rest of the run, until
+/// `startNewRun`.
 template <class T>
 class Singleton {
 public:
     static T& getInstance() {
-        static const Ref<T> instance = [] {
+        static PerRun<Ref<T>> instance([] {
             if constexpr (std::derived_from<T, Node>) {
                 return create<T>();
             } else {
                 return std::make_shared<T>();
             }
-        }();
-        return *instance;
+        });
+        return **instance;
     }
 };
 

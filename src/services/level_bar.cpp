@@ -34,8 +34,8 @@ level* level::current() {
 }
 
 level& level::getInstance() {
-    static level bare;
-    return bare;
+    static PerRun<Ref<level>> bare([] { return std::make_shared<level>(); });
+    return **bare;
 }
 
 void level::onRun() {

@@ -19,7 +19,8 @@ struct DriverOptions {
     std::filesystem::path assetFolder;
 };
 
-/// Runs the real game with no window and no real clock. One to a process, since the game's managers last for the run.
+/// Runs the real game with no window and no real clock. One at a time, since the game's managers last for the run;
+/// after `startNewRun` the next one starts a fresh game.
 class Driver {
 public:
     explicit Driver(const DriverOptions& options);

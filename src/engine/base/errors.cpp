@@ -4,22 +4,28 @@
 #include <set>
 #include <utility>
 
+#include "engine/base/per_run.h"
+
 namespace engine {
 namespace {
 
-std::vector<std::string> untaken;
+struct Errors {
+    std::set<std::string> reported;
+    std::vector<std::string> untaken;
+};
+
+PerRun<Errors> errors;
 
 }  // namespace
 
 void reportError(const std::string& message) {
-    static std::set<std::string> reported;
-    if (!reported.insert(message).second) return;
+    if (!errors->reported.insert(message).second) return;
     std::fprintf(stderr, "error: %s\n", message.c_str());
-    untaken.push_back(message);
+    errors->untaken.push_back(message);
 }
 
 std::vector<std::string> takeErrors() {
-    return std::exchange(untaken, {});
+    return std::exchange(errors->untaken, {});
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/particles/emitter_settings.h"
 
+#include "engine/base/per_run.h"
 #include "engine/storage/documents.h"
 
 namespace engine {
@@ -45,8 +46,8 @@ EmitterSettings readEmitter(const Json& json) {
 }  // namespace
 
 const ParticleFile& particleFile(const std::string& path) {
-    static std::map<std::string, ParticleFile> parsed;
-    const auto [entry, isNew] = parsed.try_emplace(path);
+    static PerRun<std::map<std::string, ParticleFile>> parsed;
+    const auto [entry, isNew] = parsed->try_emplace(path);
     ParticleFile& result = entry->second;
     if (isNew) {
         readPlistAsset(path, [&](const Json& json) {

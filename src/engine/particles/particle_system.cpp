@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "engine/base/per_run.h"
 #include "engine/render/renderer.h"
 #include "engine/render/texture_cache.h"
 
@@ -12,8 +13,8 @@ constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 
 /// From 0 to 1. Particles have a generator of their own, so that a change of art never changes the game's luck.
 float chance() {
-    static std::minstd_rand generator;
-    return static_cast<float>(generator() % 65536) / 65536;
+    static PerRun<std::minstd_rand> generator;
+    return static_cast<float>((*generator)() % 65536) / 65536;
 }
 
 float drawFrom(EmitterSettings::Range range) {

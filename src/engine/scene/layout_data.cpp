@@ -1,6 +1,7 @@
 #include "engine/scene/layout_data.h"
 
 #include "engine/actions/action.h"
+#include "engine/base/per_run.h"
 #include "engine/storage/documents.h"
 
 namespace engine {
@@ -54,8 +55,8 @@ Ref<const LayoutPart> readPart(const Json& json, const std::string& file) {
 }  // namespace
 
 const LayoutData* layoutData(const std::string& path) {
-    static std::map<std::string, std::optional<LayoutData>> parsed;
-    const auto [entry, isNew] = parsed.try_emplace(path);
+    static PerRun<std::map<std::string, std::optional<LayoutData>>> parsed;
+    const auto [entry, isNew] = parsed->try_emplace(path);
     std::optional<LayoutData>& layout = entry->second;
     if (isNew) {
         readJsonAsset(path, [&](const Json& json) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/errors.h"
+#include "engine/base/per_run.h"
 #include "engine/render/texture_cache.h"
 #include "engine/storage/documents.h"
 
@@ -115,8 +116,8 @@ Ref<Armature> SkeletonFactory::buildArmature(const std::string& name) {
 }
 
 SkeletonFactory& skeletons() {
-    static SkeletonFactory factory;
-    return factory;
+    static PerRun<SkeletonFactory> factory;
+    return *factory;
 }
 
 }  // namespace engine

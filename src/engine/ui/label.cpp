@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include "engine/base/per_run.h"
 #include "engine/base/utf8.h"
 #include "engine/render/atlas.h"
 #include "engine/render/renderer.h"
@@ -29,8 +30,8 @@ Label::Match Label::glyphAt(const Font& font, std::string_view text) {
 }
 
 const Label::Font& Label::fontAt(const std::string& path) {
-    static std::map<std::string, Font> fonts;
-    const auto [entry, isNew] = fonts.try_emplace(path);
+    static PerRun<std::map<std::string, Font>> fonts;
+    const auto [entry, isNew] = fonts->try_emplace(path);
     Font& font = entry->second;
     if (isNew) {
         readJsonAsset(path, [&](const Json& json) { font = {Atlas(json), json.at("spacing"), json.at("spaceWidth")}; });
