@@ -6,7 +6,7 @@
 
 namespace game {
 
-void payPearls(Node& view, Vec2 from, int count, DeferPopup defer) {
+void payPearls(Node& view, Vec2 from, int count) {
     for (int i = 0; i < count; ++i) {
         auto& pearl = view.addNew<Sprite>("ewq_ui/zhenzhu.png");
         pearl.setScale(0);
@@ -17,8 +17,7 @@ void payPearls(Node& view, Vec2 from, int count, DeferPopup defer) {
 
         const bool last = i + 1 == count;
         pearl.run(sequence(delay(0.5f * static_cast<float>(i)),
-                           scaleTo(0.5f, 0.2f * ScreenManager::getScreenSmallScale()),
-                           flyToLevelBar(pearl, last == (defer == DeferPopup::OnlyLast))));
+                           scaleTo(0.5f, 0.2f * ScreenManager::getScreenSmallScale()), flyToLevelBar(pearl, !last)));
     }
 }
 

@@ -115,7 +115,7 @@ void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
 }
 
 void KELVOWeiShiView::eat(Yu& fish, Node& pellet) {
-    payPearls(*this, fish.worldPosition(), fish.fishLevel, DeferPopup::OnlyLast);
+    payPearls(*this, fish.worldPosition(), fish.fishLevel);
     fish.setJiEState(JIE_STATE_FED);
     fish.YuGangState();
     pellet.removeFromParent();

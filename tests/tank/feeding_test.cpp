@@ -107,6 +107,30 @@ TEST_F(Feeding, NothingFallsUntilAFoodIsChosenAndSickFishAskForNone) {
     EXPECT_NE(fish[1]->foodType, 0);
 }
 
+/// A fish pays one pearl a level, and the level-up pop-up comes with the last, whichever of them filled the bar.
+/// The case is the fish's species and the pearl that fills the bar.
+class FeedingLevelUp : public Feeding, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FeedingLevelUp, ComesWithTheFishsLastPearlWhicheverPearlFillsTheBar) {
+    const auto [species, filling] = GetParam();
+    launchInto(SCENE_WEISHI, [&] {
+        gameData().setAddYuKELVO({species});
+        gameData().setEYuTimeKELVO({30});
+        gameData().setLevelKELVO(1);
+        gameData().setExpKELVO(static_cast<float>(25 - filling) / 25);
+    });
+    chooseFood(*this, 1);
+    tankFish().front()->foodType = 1;
+    tap(openWater());
+    waitUntil([] { return pearlsFlying() > 0; });
+    waitUntil([] { return pearlsFlying() == 0; });
+    wait(0.6);
+    EXPECT_THAT(nodes("level_up"), SizeIs(1));
+    EXPECT_EQ(gameData().getLevelKELVO(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pearls, FeedingLevelUp, testing::Values(std::pair{1, 1}, std::pair{19, 1}, std::pair{19, 3}));
+
 /// What a player sees of a node: the boxes of it and of all it holds, leaving out whatever is hidden or clear.
 std::optional<Rect> shownBounds(const Node& node) {
     if (!node.isVisible() || node.opacity() == 0) return std::nullopt;
