@@ -19,17 +19,19 @@ protected:
     fs::path file = folder.path() / "progress.json";
 };
 
-TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKept) {
-    std::ofstream(file) << R"({"flag": 1, "count": "7", "huge": 99999999999, "half": 1.5, "whole": 1, "other": [1]})";
+TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKeptWithBoolsAndNumbersOnly) {
+    std::ofstream(file) << R"({"flag": 1, "count": "7", "huge": 99999999999, "half": 1.5, "whole": 1, "vast": 1e300,
+                               "other": [1], "later": true})";
     Settings store(file);
     EXPECT_FALSE(store.getBool("flag", false));
     for (const char* key : {"count", "huge", "half"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
     EXPECT_EQ(store.getFloat("whole", 0), 1);
+    EXPECT_EQ(store.getFloat("vast", -1), -1);
 
     store.setInt("count", 8);
     store.saveChanges();
     EXPECT_EQ(Settings(file).getInt("count", 0), 8);
-    EXPECT_THAT(readFile(file).value(), HasSubstr("other"));
+    EXPECT_THAT(readFile(file).value(), testing::AllOf(HasSubstr("later"), HasSubstr("huge"), Not(HasSubstr("other"))));
 }
 
 TEST_F(Store, EveryUnreadableFileIsKeptAside) {

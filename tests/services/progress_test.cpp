@@ -22,6 +22,8 @@
 namespace game {
 namespace {
 
+namespace fs = std::filesystem;
+
 using Progress = PlayTest;
 using Sound = PlayTest;
 
@@ -70,19 +72,37 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
     EXPECT_EQ(settings().getInt("language", 0), 2);
 }
 
-TEST_F(Progress, ADamagedSaveIsKeptAsideAndTheGameStartsAfresh) {
-    const std::string damaged[] = {R"({"__level": 7, "__exp": 0.)", "\x89PNG\r\n garbage"};
-    for (const std::string& bytes : damaged) {
-        writeSave(bytes);
-        inEarlierRun([this] {
+TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
+    struct Damage {
+        std::string bytes;
+        int level;
+        bool unreadable;
+    };
+    const std::string deepList = std::string(200'000, '[') + std::string(200'000, ']');
+    const Damage damaged[] = {
+        {R"({"__level": 7, "__exp": 0.)", 1, true},
+        {"\x89PNG\r\n garbage", 1, true},
+        // Kept as it was, the list would be written back at every change, and its depth would overflow the stack.
+        {R"({"__level": 9, "x": )" + deepList + "}", 9, false},
+    };
+    int keptAside = 0;
+    for (const Damage& damage : damaged) {
+        writeSave(damage.bytes);
+        inEarlierRun([this, &damage] {
             launch();
             waitForScene(SCENE_HOME);
-            EXPECT_EQ(gameData().getLevelKELVO(), 1);
-            EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("progress.json: cannot be read")));
+            EXPECT_EQ(gameData().getLevelKELVO(), damage.level);
+            if (damage.unreadable) {
+                EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("progress.json: cannot be read")));
+            }
         });
-    }
-    for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(readFile(options.dataFolder / numbered("progress.json.unreadable-", i + 1)), damaged[i]);
+        const fs::path save = options.dataFolder / "progress.json";
+        if (damage.unreadable) {
+            EXPECT_EQ(readFile(save.string() + numbered(".unreadable-", ++keptAside)), damage.bytes);
+        } else {
+            EXPECT_LT(fs::file_size(save), 1000);
+            EXPECT_EQ(Settings(save).getInt("__level", 0), damage.level);
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -37,15 +38,63 @@ void syncToDisk(const fs::path& path, int flags) {
     close(descriptor);
 }
 
+/// Takes the bool and number values of a JSON object. A value nested in it is passed over, however deep, and so is its
+/// key: the store holds nothing else, and keeping it would only make the file to write larger. The parser keeps its
+/// place in a list of its own, so that no depth of the file reaches the stack.
+class ScalarValues final : public nlohmann::json_sax<Json> {
+public:
+    bool null() override { return leaveOut(); }
+    bool boolean(bool value) override { return keep(value); }
+    bool number_integer(number_integer_t value) override { return keep(value); }
+    bool number_unsigned(number_unsigned_t value) override { return keep(value); }
+    bool number_float(number_float_t value, const string_t&) override { return keep(value); }
+    bool string(string_t&) override { return leaveOut(); }
+    bool binary(binary_t&) override { return leaveOut(); }
+    bool start_object(std::size_t) override { return enter(); }
+    // A file that is a list is not a store at all.
+    bool start_array(std::size_t) override { return depth_ > 0 && enter(); }
+    bool end_object() override { return leave(); }
+    bool end_array() override { return leave(); }
+    bool key(string_t& key) override {
+        if (depth_ == 1) key_ = std::move(key);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+    Json values = Json::object();
+
+private:
+    bool enter() {
+        if (depth_ == 1) values.erase(key_);
+        ++depth_;
+        return true;
+    }
+    bool leave() {
+        --depth_;
+        return true;
+    }
+    bool keep(const Json& value) {
+        if (depth_ == 1) values[key_] = value;
+        return depth_ > 0;
+    }
+    bool leaveOut() {
+        if (depth_ == 1) values.erase(key_);
+        return depth_ > 0;
+    }
+
+    std::string key_;
+    std::size_t depth_ = 0;
+};
+
 }  // namespace
 
 Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_unique<Json>(Json::object())) {
     std::error_code ignored;
     if (!fs::exists(file_, ignored)) return;
 
-    Json stored = Json::parse(readFile(file_).value_or(""), nullptr, false);
-    if (stored.is_object()) {
-        *values_ = std::move(stored);
+    ScalarValues stored;
+    if (Json::sax_parse(readFile(file_).value_or(""), &stored)) {
+        *values_ = std::move(stored.values);
     } else {
         unreadableFileInPlace_ = !setUnreadableFileAside();
     }
@@ -84,7 +133,10 @@ int Settings::getInt(const std::string& key, int absent) const {
 
 float Settings::getFloat(const std::string& key, float absent) const {
     const auto value = values_->find(key);
-    return value != values_->end() && value->is_number() ? value->get<float>() : absent;
+    if (value == values_->end() || !value->is_number()) return absent;
+    const auto number = value->get<double>();
+    const bool fits = std::abs(number) <= std::numeric_limits<float>::max();
+    return fits ? static_cast<float>(number) : absent;
 }
 
 void Settings::setBool(const std::string& key, bool value) {
