@@ -1,5 +1,6 @@
 #include "engine/storage/settings.h"
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,28 +47,73 @@ TEST_F(Store, EveryUnreadableFileIsKeptAside) {
     for (int i = 0; i < 4; ++i) EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
 }
 
-TEST_F(Store, AFailedWriteKeepsTheOldFileAndIsTriedAgain) {
+/// A limit on the size of files stops every write, as a full disk would.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &unlimited_);
+        const rlimit none{0, unlimited_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &unlimited_); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit unlimited_{};
+};
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+TEST_F(Store, AFailedWriteKeepsTheOldFileLeavesNothingBehindAndIsTriedAgain) {
     std::ofstream(file) << R"({"level": 1})";
-    const fs::path temporary = file.string() + ".new";
-    fs::create_symlink("/dev/full", temporary);
     Settings store(file);
-    store.setInt("level", 2);
-    store.saveChanges();
+    {
+        const FullDisk full;
+        store.setInt("level", 2);
+        store.saveChanges();
+    }
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("progress.json")));
     EXPECT_EQ(Settings(file).getInt("level", 0), 1);
+    EXPECT_THAT(namesIn(folder.path()), ElementsAre("progress.json"));
 
-    fs::remove(temporary);
     for (int frame = 0; frame < 60; ++frame) store.saveChanges();
     EXPECT_EQ(Settings(file).getInt("level", 0), 2);
 
     // Going into the background does not wait for the next try.
-    fs::create_symlink("/dev/full", temporary);
-    store.setInt("level", 3);
-    store.saveChanges();
+    {
+        const FullDisk full;
+        store.setInt("level", 3);
+        store.saveChanges();
+    }
     EXPECT_EQ(Settings(file).getInt("level", 0), 2);
-    fs::remove(temporary);
     store.keepSafe();
     EXPECT_EQ(Settings(file).getInt("level", 0), 3);
+}
+
+TEST_F(Store, WhatAnEarlierRunLeftInTheFolderStopsNoSave) {
+    // Folders under the names that a killed run with the same process number, or an older game, may have used.
+    for (const std::string& left : {file.string() + ".new", file.string() + ".new-" + std::to_string(getpid()) + "-1"})
+        fs::create_directories(left + "/inside");
+    Settings store(file);
+    store.setInt("level", 2);
+    store.saveChanges();
+    EXPECT_THAT(takeErrors(), IsEmpty());
+    EXPECT_EQ(Settings(file).getInt("level", 0), 2);
+
+    // A new file that cannot take the old one's place is taken away again.
+    fs::remove(file);
+    fs::create_directories(file / "inside");
+    store.setInt("level", 3);
+    store.saveChanges();
+    EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be saved")));
+    EXPECT_THAT(namesIn(folder.path()), SizeIs(3));
 }
 
 TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {

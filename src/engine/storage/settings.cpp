@@ -17,17 +17,35 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFramesBetweenRetries = 60;
+constexpr int kNamesToTry = 100;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
-std::error_code writeFile(const fs::path& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "we");
+/// Makes the file, which must not exist yet, and writes the bytes into it. A file that cannot be written whole is
+/// removed.
+std::error_code writeNewFile(const fs::path& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wxe");
     if (!file) return lastError();
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-    const std::error_code error = written ? std::error_code() : lastError();
-    return std::fclose(file) == 0 || error ? error : lastError();
+    std::error_code error = written ? std::error_code() : lastError();
+    if (std::fclose(file) != 0 && !error) error = lastError();
+    if (error) std::remove(path.c_str());
+    return error;
+}
+
+/// Writes the bytes into a new file beside `file`, under a name of its own that ends in `number`, and answers its path
+/// in `written`. A name that is taken, by what a killed run left or by a folder, is passed over for the next number, so
+/// that nothing in the folder can stop the game from saving.
+std::error_code writeBeside(const fs::path& file, int& number, const std::string& bytes, fs::path& written) {
+    std::error_code error;
+    for (int tries = 0; tries < kNamesToTry; ++tries, ++number) {
+        written = file.string() + ".new-" + std::to_string(getpid()) + "-" + std::to_string(number);
+        error = writeNewFile(written, bytes);
+        if (error != std::errc::file_exists) break;
+    }
+    return error;
 }
 
 /// Waits until the disk holds what the system has been given for the file or folder.
@@ -176,11 +194,16 @@ bool Settings::write() {
     if (unreadableFileInPlace_ && !setUnreadableFileAside()) return false;
     unreadableFileInPlace_ = false;
 
-    const fs::path temporary = file_.string() + ".new";
+    const std::string bytes = values_->dump(1) + "\n";
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
-    if (!error) error = writeFile(temporary, values_->dump(1) + "\n");
-    if (!error) fs::rename(temporary, file_, error);
+    fs::path temporary;
+    if (!error) error = writeBeside(file_, ++temporaries_, bytes, temporary);
+    if (!error) {
+        fs::rename(temporary, file_, error);
+        std::error_code ignored;
+        if (error) fs::remove(temporary, ignored);
+    }
     unsynced_ = unsynced_ || !error;
     if (error) reportError(file_.string() + ": cannot be saved: " + error.message());
     return !error;

@@ -43,6 +43,8 @@ private:
     /// Written since the disk was last waited for.
     bool unsynced_ = false;
     int framesUntilRetry_ = 0;
+    /// Numbers the temporary files, which this process alone names.
+    int temporaries_ = 0;
 };
 
 Settings& settings();
