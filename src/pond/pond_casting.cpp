@@ -1,5 +1,7 @@
 // The play of KELVOYuTangView: a cast, and what comes of it.
 
+#include <limits>
+
 #include "frame/screen_manager.h"
 #include "kit/par_manager.h"
 #include "kit/pearls.h"
@@ -46,7 +48,8 @@ void addToCollection(int species) {
         caught.push_back(species);
         counts.push_back(0);
     }
-    ++counts.at(index);
+    // A count that has reached the most an int holds stays there.
+    if (counts.at(index) < std::numeric_limits<int>::max()) ++counts.at(index);
     gameData().setYuKELVO(std::move(caught));
     gameData().setYuCountKELVO(std::move(counts));
 }

@@ -3,11 +3,14 @@
 #include "engine/storage/settings.h"
 #include "services/data_manager.h"
 #include "services/language_manager.h"
+#include "services/level_bar.h"
 #include "services/records.h"
 #include "services/sound_manager.h"
 
 namespace game {
 namespace {
+
+constexpr int kLastDayOfAMonth = 31;
 
 std::string mapKey(int id) {
     return numbered("map", id, "_open");
@@ -45,7 +48,9 @@ void LocalManager::readLocal() {
         trophy.y = store.getInt(trophyKey(trophy.id, "_y"), 0);
         trophy.open = store.getBool(trophyKey(trophy.id, "_open"), false);
     }
-    DailyManager::getInstance().setDailyTime(store.getInt("dailyTime", 0));
+    // A day of the month, or 0 before the first reward.
+    const int lastReward = store.getInt("dailyTime", 0);
+    DailyManager::getInstance().setDailyTime(lastReward >= 0 && lastReward <= kLastDayOfAMonth ? lastReward : 0);
     for (DAILY_TYPE& day : DailyManager::getInstance().days) day.open = store.getBool(dayKey(day.day), false);
     sound().setSoundFlag(store.getBool("sound_flag", true));
 }
@@ -53,7 +58,7 @@ void LocalManager::readLocal() {
 void LocalManager::readPlayer() {
     const Settings& store = settings();
     const float experience = store.getFloat("__exp", 0);
-    gameData().setLevelKELVO(std::max(store.getInt("__level", 1), 1));
+    gameData().setLevelKELVO(std::clamp(store.getInt("__level", 1), 1, level::kHighest));
     gameData().setExpKELVO(experience >= 0 && experience <= 1 ? experience : 0);
 
     std::vector<int> caught;
@@ -61,7 +66,7 @@ void LocalManager::readPlayer() {
     for (int species = 1; species <= kSpeciesCount; ++species) {
         if (!store.getBool(caughtKey(species), false)) continue;
         caught.push_back(species);
-        counts.push_back(store.getInt(countKey(species), 0));
+        counts.push_back(std::max(store.getInt(countKey(species), 0), 0));
     }
     gameData().setYuKELVO(caught);
     gameData().setYuCountKELVO(counts);

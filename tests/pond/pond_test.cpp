@@ -1,7 +1,9 @@
 #include <fstream>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/settings.h"
 #include "frame/screen_manager.h"
 #include "pond/creatures.h"
 #include "services/local_manager.h"
@@ -75,6 +77,16 @@ TEST_F(Pond, TheFirstCatchRecordsItsOwnFlagAndACountForEverySpecies) {
     wait(6.8);
     EXPECT_EQ(record(), first);
     EXPECT_THAT(gameData().getYuKELVO(), ElementsAre(7));
+}
+
+TEST_F(Pond, ACountAtItsCeilingStaysThereAfterACatch) {
+    constexpr int kCeiling = std::numeric_limits<int>::max();
+    writeSave(numbered(R"({"yu_4": true, "yu_count4": )", kCeiling, "}"));
+    enter();
+    tap(bodyOf(plant(4, {-100, 60})));
+    wait(4.3);
+    EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(kCeiling));
+    EXPECT_EQ(Settings(options.dataFolder / "progress.json").getInt("yu_count4", 0), kCeiling);
 }
 
 TEST_F(Pond, TheLineReachesTheMouthOnAWideWindowAndTakesNoTapUntilTheFishIsBooked) {

@@ -72,6 +72,16 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
     EXPECT_EQ(settings().getInt("language", 0), 2);
 }
 
+TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
+    writeSave(R"({"__level": 99, "yu_2": true, "yu_count2": -5, "yu_5": true, "yu_count5": 2147483647,
+                  "dailyTime": 45})");
+    launchInto(SCENE_MAP);
+    EXPECT_EQ(gameData().getLevelKELVO(), 30);
+    EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "30");
+    EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(0, 2147483647));
+    EXPECT_EQ(DailyManager::getInstance().getDailyTime(), 0);
+}
+
 TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
     struct Damage {
         std::string bytes;
