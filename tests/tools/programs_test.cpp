@@ -12,6 +12,8 @@ TEST(Launcher, BadInputGivesOneClearLine) {
     const std::pair<std::string, const char*> cases[] = {
         {"velmoranth --sise 800x600", "--sise"},
         {"velmoranth --size 800", "not a size"},
+        {"velmoranth --data-dir ''", "not the name of a folder"},
+        {"velmoranth-drive --data-dir '' </dev/null", "not the name of a folder"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
     };

@@ -5,6 +5,7 @@
 
 #include "drive/driver.h"
 #include "drive/temporary_folder.h"
+#include "engine/storage/files.h"
 
 int main(int argc, char** argv) try {
     const game::TemporaryFolder scratch;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) try {
         return flags.exit(request);
     }
     options.size = engine::parseWindowSize(size);
+    options.dataFolder = engine::absoluteFolder(options.dataFolder);
 
     game::Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) std::cout << driver.execute(line) << std::endl;

@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fstream>
+#include <stdexcept>
 
 #include "engine/base/errors.h"
 
@@ -38,6 +39,15 @@ std::optional<std::string> readFile(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
     return bytes;
+}
+
+fs::path absoluteFolder(const fs::path& folder) {
+    const std::string named = "\"" + folder.string() + "\"";
+    if (folder.empty()) throw std::invalid_argument(named + " is not the name of a folder");
+    std::error_code error;
+    fs::path absolute = fs::absolute(folder, error);
+    if (error) throw std::invalid_argument(named + " cannot be found from here: " + error.message());
+    return absolute;
 }
 
 fs::path assetFolderOf(const std::string& name) {

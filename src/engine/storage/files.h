@@ -32,6 +32,10 @@ Files& files();
 /// The whole file, or nothing if it cannot be read.
 std::optional<std::string> readFile(const std::filesystem::path& path);
 
+/// A folder that the user named, made absolute. Throws with a line for the user if the name is empty, or cannot be
+/// made absolute.
+std::filesystem::path absoluteFolder(const std::filesystem::path& folder);
+
 /// "share/NAME" beside the folder of the running program, in the build folder and in an installation alike.
 std::filesystem::path assetFolderOf(const std::string& name);
 

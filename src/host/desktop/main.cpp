@@ -27,7 +27,7 @@ int main(int argc, char** argv) try {
     }
     options.size = engine::parseWindowSize(size);
     options.display = fullscreen ? engine::Display::Fullscreen : engine::Display::Window;
-    options.dataFolder = std::filesystem::absolute(options.dataFolder);
+    options.dataFolder = engine::absoluteFolder(options.dataFolder);
 
     game::DesktopJavaSide phone;
     game::App app(phone);
