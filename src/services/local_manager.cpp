@@ -1,5 +1,7 @@
 #include "services/local_manager.h"
 
+#include <cstdlib>
+
 #include "engine/storage/settings.h"
 #include "services/data_manager.h"
 #include "services/language_manager.h"
@@ -11,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr int kLastDayOfAMonth = 31;
+/// Farther from the trophy room's corner than the widest or tallest window reaches, in the room's own units.
+constexpr int kFarthestPlace = 1 << 15;
 
 std::string mapKey(int id) {
     return numbered("map", id, "_open");
@@ -44,8 +48,12 @@ void LocalManager::readLocal() {
     for (COLLECT_TYPE& card : CollectionManager::getInstance().cards)
         card.open = store.getBool(cardKey(card.id), false);
     for (TROPHY_TYPE& trophy : TrophyManager::getInstance().trophies) {
-        trophy.x = store.getInt(trophyKey(trophy.id, "_x"), 0);
-        trophy.y = store.getInt(trophyKey(trophy.id, "_y"), 0);
+        const int x = store.getInt(trophyKey(trophy.id, "_x"), 0);
+        const int y = store.getInt(trophyKey(trophy.id, "_y"), 0);
+        // A place out of every window's reach would leave the trophy where no finger can bring it back.
+        const bool inReach = std::abs(x) <= kFarthestPlace && std::abs(y) <= kFarthestPlace;
+        trophy.x = inReach ? x : 0;
+        trophy.y = inReach ? y : 0;
         trophy.open = store.getBool(trophyKey(trophy.id, "_open"), false);
     }
     // A day of the month, or 0 before the first reward.

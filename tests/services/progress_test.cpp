@@ -74,12 +74,18 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
 
 TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     writeSave(R"({"__level": 99, "yu_2": true, "yu_count2": -5, "yu_5": true, "yu_count5": 2147483647,
-                  "dailyTime": 45})");
+                  "dailyTime": 45, "trophy3_x": 2147483647, "trophy3_y": 40, "trophy4_x": -200, "trophy4_y": 900})");
     launchInto(SCENE_MAP);
     EXPECT_EQ(gameData().getLevelKELVO(), 30);
     EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "30");
     EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(0, 2147483647));
     EXPECT_EQ(DailyManager::getInstance().getDailyTime(), 0);
+    const auto place = [](int id) {
+        const TROPHY_TYPE trophy = TrophyManager::getInstance().getTrophy(id);
+        return std::pair(trophy.x, trophy.y);
+    };
+    EXPECT_EQ(place(3), std::pair(0, 0));
+    EXPECT_EQ(place(4), std::pair(-200, 900));
 }
 
 TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
