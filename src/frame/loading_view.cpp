@@ -14,6 +14,12 @@ void LoadingView::onEnter() {
     picture.run(fadeIn(0.5f));
 }
 
+void LoadingView::coverClearedScene() {
+    // The logo and the curtain are one drawing, so the launch stays one picture from the logo into the curtain's tiles,
+    // and any other scene gives way to the curtain rather than to an empty window.
+    add(coveringWindow("loader/logo.png"), -1);
+}
+
 void LoadingView::onClear() {
     run(sequence(fadeOutTiles(1.5f, 8, 8), removeSelf()));
 }

@@ -8,6 +8,9 @@ namespace game {
 /// The curtain between two scenes. Nothing behind it can be touched.
 class LoadingView : public GridNode {
 public:
+    /// Lays the logo's picture, which is its own, whole under it once the old scene has gone, so that nothing shows
+    /// through while it is still fading in.
+    void coverClearedScene();
     /// Dissolves and goes.
     void onClear();
 

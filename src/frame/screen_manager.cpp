@@ -22,7 +22,7 @@ void saveFaceBeforeItGoes() {
     }
 }
 
-void clearOldScene(const Node& curtain) {
+void clearOldScene(LoadingView& curtain) {
     MainLayer::getInstance().removeChildren();
     UiLayer::getInstance().removeChildren();
     sound().stopAllEffect();
@@ -32,6 +32,7 @@ void clearOldScene(const Node& curtain) {
     for (Node* effect : EffectLayer::getInstance().children()) {
         if (effect != &curtain) effect->removeFromParent();
     }
+    curtain.coverClearedScene();
 }
 
 }  // namespace

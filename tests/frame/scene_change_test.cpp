@@ -66,9 +66,9 @@ TEST_F(Frame, TheLogoTurnsIntoTheCurtainUnseen) {
     launch();
     wait(0.4);
     const Image logo = screenshot();
-    // The logo leaves at 0.8 s, while the curtain is still fading in over nothing; it is whole from 1 s.
+    // The logo leaves at 0.8 s, while the curtain is still fading in; it is whole from 1 s.
     double now = 0.4;
-    for (const double at : {0.55, 0.65, 0.75, 1.05, 1.5}) {
+    for (const double at : {0.55, 0.65, 0.75, 0.85, 0.95, 1.05, 1.5}) {
         wait(at - std::exchange(now, at));
         SCOPED_TRACE(at);
         EXPECT_LE(largestChange(logo, screenshot()), 2);
