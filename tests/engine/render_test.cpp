@@ -337,6 +337,31 @@ TEST_F(Drawing, ARenderTextureKeepsScreenPlacesAndSoftEdgesAndOutlivesItsParent)
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("/dev/full")));
 }
 
+TEST_F(Drawing, ALiftedNodeIsDrawnAboveTheRestOfWhatLiftsItAndNoHigher) {
+    constexpr Pixel kBlue{0, 0, 255, 255};
+    Node& crowd = scene().addNew<Node>();
+    Sprite& first = addSquare(crowd, kRed, {100, 100});
+    Sprite& bubble = addSquare(first, kBlue, {100, 50});
+    addSquare(crowd, kGreen, {190, 100});
+    addSquare(scene(), kBlack, {150, 190});
+    const Vec2 underTheNext{170, 100};
+    const Vec2 underTheCover{150, 140};
+
+    bubble.setLifted(true);
+    EXPECT_EQ(drawnAt(underTheNext), kGreen) << "lifted only within a node that lifts";
+    crowd.setLiftsDescendants(true);
+    EXPECT_EQ(drawnAt(underTheNext), kBlue);
+    EXPECT_EQ(drawnAt(underTheCover), kBlack);
+    EXPECT_EQ(drawnAt({60, 100}), kRed);
+
+    // A render texture draws what it captures in its place, as it is.
+    const Ref<RenderTexture> picture = create<RenderTexture>(windowSize());
+    picture->capture(crowd);
+    EXPECT_EQ(pixelAt(picture->readImage(), underTheNext), kBlue);
+    picture->capture(first);
+    EXPECT_EQ(pixelAt(picture->readImage(), underTheNext), kBlue);
+}
+
 // Encoding ahead may have stopped after any band of rows, and may have begun before the picture last changed.
 TEST_F(Drawing, APictureEncodedAheadIsSavedAsItIsAtTheSave) {
     for (const int framesAhead : {0, 1, 2, 4, 30}) {

@@ -33,6 +33,20 @@ void makeAlphaStraight(Pixel& pixel) {
     }
 }
 
+/// Says where drawings are put off for as long as it lives.
+class PutOffScope {
+public:
+    using Drawings = std::vector<std::function<void()>>;
+    PutOffScope(Drawings*& current, Drawings* inner) : current_(current), outer_(std::exchange(current, inner)) {}
+    PutOffScope(const PutOffScope&) = delete;
+    PutOffScope& operator=(const PutOffScope&) = delete;
+    ~PutOffScope() { current_ = outer_; }
+
+private:
+    Drawings*& current_;
+    Drawings* outer_;
+};
+
 }  // namespace
 
 Affine letterbox(Size game, Size screen) {
@@ -83,7 +97,10 @@ void Renderer::drawInto(Texture& target, const std::function<void()>& draw) {
     if (!target.handle()) return;
     const Target outer = target_;
     use({target.handle(), letterbox(target.size(), target.size()), Rect::from({}, target.size())});
-    draw();
+    {
+        const PutOffScope nothingPutOff(putOff_, nullptr);
+        draw();
+    }
     use(outer);
     target.drawnInto();
 }
@@ -92,8 +109,27 @@ void Renderer::drawClipped(const Rect& box, const std::function<void()>& draw) {
     const Target outer = target_;
     if (!box.intersects(outer.clip)) return;
     use({outer.texture, outer.toPixels, box.intersection(outer.clip)});
-    draw();
+    {
+        const PutOffScope nothingPutOff(putOff_, nullptr);
+        draw();
+    }
     use(outer);
+}
+
+void Renderer::drawPuttingOff(const std::function<void()>& draw) {
+    std::vector<std::function<void()>> later;
+    {
+        const PutOffScope scope(putOff_, &later);
+        draw();
+    }
+    const PutOffScope nothingPutOff(putOff_, nullptr);
+    for (const auto& each : later) each();
+}
+
+bool Renderer::putOff(std::function<void()> draw) {
+    if (!putOff_) return false;
+    putOff_->push_back(std::move(draw));
+    return true;
 }
 
 void Renderer::use(const Target& target) {

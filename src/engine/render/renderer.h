@@ -52,6 +52,12 @@ public:
     void drawQuad(const Texture* texture, const std::array<Vertex, 4>& corners, Blend blend = Blend::Normal);
     /// Runs `draw` with everything outside the box, in window points, cut away.
     void drawClipped(const Rect& box, const std::function<void()>& draw);
+    /// Runs `draw`, and after it whatever that put off with `putOff`, in the order put off, so that all of that lies
+    /// above the rest.
+    void drawPuttingOff(const std::function<void()>& draw);
+    /// Keeps a drawing for the end of the `drawPuttingOff` that is running, and answers false, keeping nothing, where
+    /// none is, or within a clip, a texture or another drawing put off, which would not reach that far.
+    bool putOff(std::function<void()> draw);
 
     /// How many of the window's pixels a design unit covers along the side that the window stretches most, as a
     /// background that must fill the window is drawn.
@@ -77,6 +83,7 @@ private:
     void submit(std::vector<DeviceQuad>& quads);
 
     std::shared_ptr<SDL_Renderer> device_;
+    std::vector<std::function<void()>>* putOff_ = nullptr;
     Size gameSize_;
     Target target_;
     Pixel backdrop_{0, 0, 0, 255};

@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include "engine/base/errors.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/director.h"
 #include "engine/scene/layout_data.h"
 
@@ -115,8 +116,16 @@ Affine Node::worldTransform() const {
 
 void Node::render(Renderer& renderer, const Affine& parentTransform, const Tint& parentTint) {
     if (!visible_ || scale_.x == 0 || scale_.y == 0) return;
-    drawSubtree(renderer, parentTransform * localTransform(),
-                parentTint * Tint::of(color_, static_cast<float>(opacity_) / 255));
+    const Affine transform = parentTransform * localTransform();
+    const Tint tint = parentTint * Tint::of(color_, static_cast<float>(opacity_) / 255);
+    // Put off, the node is drawn later in the same frame, which it outlives.
+    if (lifted_ && renderer.putOff([this, &renderer, transform, tint] { drawSubtree(renderer, transform, tint); }))
+        return;
+    if (liftsDescendants_) {
+        renderer.drawPuttingOff([&] { drawSubtree(renderer, transform, tint); });
+    } else {
+        drawSubtree(renderer, transform, tint);
+    }
 }
 
 void Node::drawSubtree(Renderer& renderer, const Affine& transform, const Tint& tint) {

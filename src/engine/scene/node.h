@@ -145,6 +145,13 @@ public:
     void setColor(Color color) { color_ = color; }
     /// Makes opacity and colour apply to the children too. Set on every node of a layout.
     void setTintsChildren(bool tints) { tintsChildren_ = tints; }
+    /// Draws the node, with all it holds, once the rest of the nearest ancestor that `setLiftsDescendants` has been
+    /// drawn, above it all, as a crowd's speech bubbles are read above the whole crowd. Elsewhere it is drawn in its
+    /// place, and so is a lifted node within a lifted one.
+    void setLifted(bool lifted) { lifted_ = lifted; }
+    bool isLifted() const { return lifted_; }
+    void setLiftsDescendants(bool lifts) { liftsDescendants_ = lifts; }
+    bool liftsDescendants() const { return liftsDescendants_; }
 
     /// Draws the subtree.
     void render(Renderer& renderer, const Affine& parentTransform, const Tint& parentTint);
@@ -228,6 +235,8 @@ private:
     bool touchEnabled_ = true;
     bool visible_ = true;
     bool tintsChildren_ = false;
+    bool lifted_ = false;
+    bool liftsDescendants_ = false;
     bool running_ = false;
     bool updating_ = false;
 };
