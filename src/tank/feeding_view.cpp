@@ -61,11 +61,16 @@ void KELVOWeiShiView::onRun() {
     foodTray_->setVisible(false);
     feedButton_->setVisible(false);
 
+    const FeedingSchool school(ui().at("gang/yu_area"));
+    lane_ = school.lane();
     const std::vector<Resident> residents = storedResidents();
     std::vector<float> clocks = gameData().getEYuTimeKELVO();
     clocks.resize(residents.size());
-    for (size_t i = 0; i < residents.size(); ++i)
-        addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick);
+    const std::vector<FeedingSchool::Place> places = school.spreadOut(residents.size());
+    for (size_t i = 0; i < residents.size(); ++i) {
+        Yu& fish = addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick, places[i], lane_);
+        places_.emplace_back(fish, places[i]);
+    }
 
     run(after(kEntranceSeconds, [this] {
         feedButton_->popIn();
@@ -95,14 +100,40 @@ void KELVOWeiShiView::update(float) {
         if (!fish->isHungry() || fish->moveState == MOVE_STATE_TARGET) continue;
         const std::vector<Node*> pellets = water().childrenNamed(kPellet);
         const auto wanted = std::ranges::find(pellets, fish->foodType, &Node::tag);
-        if (wanted != pellets.end()) chase(*fish, **wanted);
+        if (wanted != pellets.end()) {
+            chase(*fish, **wanted);
+        } else if (fish->moveState == MOVE_STATE_NONE) {
+            // It has eaten down by the sand, or lost a chase there: hungry again and with nothing to chase, it goes
+            // back to its own height, where its bubble is clear of the others. The other at that height goes the other
+            // way, so that the two meet only in passing.
+            const FeedingSchool::Place& place = placeOf(*fish);
+            returnToLane(*fish, place.start.y, place.lengthSeconds, lane_, sharingHeightWith(*fish));
+        }
     }
 }
 
+const FeedingSchool::Place& KELVOWeiShiView::placeOf(const Yu& fish) const {
+    return std::ranges::find_if(places_, [&](const auto& entry) { return entry.first.get() == &fish; })->second;
+}
+
+const Yu* KELVOWeiShiView::sharingHeightWith(const Yu& fish) const {
+    const float height = placeOf(fish).start.y;
+    for (const auto& [other, place] : places_) {
+        if (other && other.get() != &fish && place.start.y == height) return other.get();
+    }
+    return nullptr;
+}
+
 void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
-    const float seconds = distance(fish.position(), fish.toParent(pellet.worldPosition())) / kChasingSpeed;
+    // Turning round to chase, it turns about as it does at a wall, and it goes no further than its tail may, so that it
+    // stays in view. It may then eat from a little way off a pellet that lay under its body or close to the glass.
+    const Vec2 food = fish.toParent(pellet.worldPosition());
+    turnAboutTowards(fish, food.x, lane_);
+    const float seconds = distance(fish.position(), food) / kChasingSpeed;
     const Vec2 meetingPoint{pellet.x(), std::max(kBottom, pellet.y() - kSinkingSpeed * seconds)};
-    fish.GuDingMoveState(seconds, fish.position(), fish.toParent(water().toWorld(meetingPoint)));
+    Vec2 target = fish.toParent(water().toWorld(meetingPoint));
+    target.x = lane_.ahead(fish.facesLeft(), fish.x(), target.x);
+    fish.GuDingMoveState(seconds, fish.position(), target);
 
     // The fish runs this, not the pellet: it ends with a chase that is called off, and outlives a pellet that fades.
     fish.run(after(seconds, [this, &fish, prey = Weak<Node>(pellet)] {

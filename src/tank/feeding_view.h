@@ -53,9 +53,16 @@ private:
     void dropPellet(int food, Vec2 worldPoint);
     void chase(Yu& fish, Node& pellet);
     void eat(Yu& fish, Node& pellet);
+    /// The place that the fish was given among the others.
+    const FeedingSchool::Place& placeOf(const Yu& fish) const;
+    const Yu* sharingHeightWith(const Yu& fish) const;
 
     Weak<KELVOWeiShiToolView> foodTray_;
     Weak<KELVOWeiShiAnNiuView> feedButton_;
+    /// Where the hungry fish swim.
+    Lane lane_{};
+    /// Every fish of the scene, with its place.
+    std::vector<std::pair<Weak<Yu>, FeedingSchool::Place>> places_;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "kit/drop_view.h"
 #include "tank/decorations.h"
+#include "tank/feeding_school.h"
 #include "tank/fish.h"
 
 namespace game {
@@ -21,8 +22,9 @@ public:
 
     /// A fish that can be tapped and deleted, for the hub and the catching scene.
     void addZhuangShiYuWithBingKELVO(int tag, bool sick);
-    /// A half-size fish, for the feeding scene.
-    void addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick);
+    /// A half-size fish, for the feeding scene, at its place in the school.
+    Yu& addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place,
+                              const Lane& lane);
     /// A fish that only swims, for the decorating scene.
     void addZhuangShiYuKELVO(int tag);
 

@@ -42,7 +42,7 @@ Action crossing(Wall from, Wall to, float y, float seconds) {
         fish.setScaleX(-fish.scaleX());
         fish.setX(from.xAfterTurning);
     };
-    return sequence(callWithNode(turn), moveTo(seconds + dawdling(), {to.x, y}));
+    return sequence(callWithNode(turn), moveTo(seconds, {to.x, y}));
 }
 
 }  // namespace
@@ -93,10 +93,10 @@ void swimSick(Yu& fish, const Lane& lane) {
     swimForever(fish, true, lane);
 }
 
-void swimHealthy(Yu& fish, float hungerTime, const Lane& lane) {
+void swimHealthy(Yu& fish, float hungerTime, const Lane& lane, std::optional<float> lengthSeconds) {
     fish.hungerShown = true;
     fish.hungerTime = hungerTime;
-    swimForever(fish, false, lane);
+    swimForever(fish, false, lane, lengthSeconds);
 }
 
 void settleInTank(Yu& fish, bool sick) {
@@ -105,17 +105,44 @@ void settleInTank(Yu& fish, bool sick) {
     kHungerClocks.append(fish.hungerTime);
 }
 
-void swimForever(Yu& fish, bool slowly, const Lane& lane) {
+float briskLengthSeconds() {
+    return kBriskCrossingSeconds + dawdling();
+}
+
+void swimForever(Yu& fish, bool slowly, const Lane& lane, std::optional<float> lengthSeconds) {
     const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
+    const auto leg = [&] { return lengthSeconds.value_or(seconds + dawdling()); };
     const Wall ahead = fish.facesLeft() ? lane.left : lane.right;
     const Wall behind = fish.facesLeft() ? lane.right : lane.left;
     const float share = std::abs(ahead.x - fish.x()) / lane.width();
 
-    Action first = moveTo(share * seconds + dawdling(), {ahead.x, fish.y()});
-    Action back = crossing(ahead, behind, fish.y(), seconds);
-    Action forth = crossing(behind, ahead, fish.y(), seconds);
+    Action first = moveTo(lengthSeconds ? share * *lengthSeconds : share * seconds + dawdling(), {ahead.x, fish.y()});
+    Action back = crossing(ahead, behind, fish.y(), leg());
+    Action forth = crossing(behind, ahead, fish.y(), leg());
     fish.setMoveState(MOVE_STATE_SWIM);
     fish.run(sequence(std::move(first), forever(std::move(back), std::move(forth))));
+}
+
+void turnAboutTowards(Yu& fish, float x, const Lane& lane) {
+    const bool leftwards = x < fish.x();
+    if (leftwards == fish.facesLeft()) return;
+    const float turning = lane.left.xAfterTurning - lane.left.x;
+    fish.setX(fish.x() + (leftwards ? -turning : turning));
+    fish.fanzhuan(leftwards ? kFacingLeft : kFacingRight);
+}
+
+void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* keepingAwayFrom) {
+    if (keepingAwayFrom) {
+        turnAboutTowards(fish, keepingAwayFrom->x() < fish.x() ? lane.right.x : lane.left.x, lane);
+    }
+    const float rise = std::abs(height - fish.y());
+    const Vec2 there{std::clamp(fish.x() + (fish.facesLeft() ? -rise : rise), lane.left.x, lane.right.x), height};
+    const float speed = lane.width() / lengthSeconds;
+    fish.setMoveState(MOVE_STATE_SWIM);
+    fish.run(sequence(moveTo(distance(fish.position(), there) / speed, there),
+                      callWithNode([lane, lengthSeconds](Node& node) {
+                          swimForever(static_cast<Yu&>(node), false, lane, lengthSeconds);
+                      })));
 }
 
 }  // namespace game

@@ -38,27 +38,37 @@ struct Lane {
     Wall right;
 
     float width() const { return right.x - left.x; }
+    /// The nearest point to `x` that a fish facing that way can swim to from `from`, moving on ahead, with its tail
+    /// still in the lane.
+    float ahead(bool facesLeft, float from, float x) const {
+        // A fish that moves straight on never turns on the way, and one that arrives at its own place moves on a
+        // little.
+        return facesLeft ? std::min({x, from, right.xAfterTurning}) : std::max({x, from + 1, left.xAfterTurning});
+    }
     /// The point that lies as far across this lane as `x` does across `other`.
     float across(float x, const Lane& other) const { return left.x + (x - other.left.x) / other.width() * width(); }
 };
 /// The home tank's, for fish at their own size.
 inline constexpr Lane kTankLane{{30, 200}, {950, 770}};
-/// The whole width of a holder, for fish at half their size, who turn in half the room.
-inline Lane halfSizeLane(float width) {
-    const float turnAtLeft = (kTankLane.left.xAfterTurning - kTankLane.left.x) / 2;
-    const float turnAtRight = (kTankLane.right.x - kTankLane.right.xAfterTurning) / 2;
-    return {{0, turnAtLeft}, {width, width - turnAtRight}};
-}
-
 /// In the home tank's lane.
 Vec2 anyPlaceInTank();
 /// Makes a fish look sick and swim slowly.
 void swimSick(Yu& fish, const Lane& lane = kTankLane);
-/// Lets a fish swim briskly, and ask for food when its clock has run on from `hungerTime`.
-void swimHealthy(Yu& fish, float hungerTime, const Lane& lane = kTankLane);
+/// Lets a fish swim briskly, and ask for food when its clock has run on from `hungerTime`. Given the time for a length
+/// of the lane, it keeps to that rather than dawdling now and then.
+void swimHealthy(Yu& fish, float hungerTime, const Lane& lane = kTankLane,
+                 std::optional<float> lengthSeconds = std::nullopt);
 /// One or the other; a healthy fish gets a hunger clock by chance, which is stored.
 void settleInTank(Yu& fish, bool sick);
-/// From end to end of the lane for ever, at its present height.
-void swimForever(Yu& fish, bool slowly, const Lane& lane = kTankLane);
+/// A brisk fish's time for one length of its lane, a little different for each.
+float briskLengthSeconds();
+/// From end to end of the lane for ever, at its present height: in `lengthSeconds` a length, if given.
+void swimForever(Yu& fish, bool slowly, const Lane& lane = kTankLane,
+                 std::optional<float> lengthSeconds = std::nullopt);
+/// Turns a fish to face a point, about itself as at the lane's walls: its mouth goes where its tail was.
+void turnAboutTowards(Yu& fish, float x, const Lane& lane);
+/// Swims on to a height, and from there from end to end of the lane, in `lengthSeconds` a length. Given another fish,
+/// it heads away from that one first.
+void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* keepingAwayFrom = nullptr);
 
 }  // namespace game

@@ -86,19 +86,22 @@ void SaveFaceView::addZhuangShiYuWithBingKELVO(int tag, bool sick) {
     CaoZuoNode::attachTo(fish);
 }
 
-void SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick) {
-    // The tank is doubled here, so the home tank's lane would run far past the window's edges: these fish keep to
-    // their holder, which the layout sets where every window shows it, as they do again once they have eaten.
+Yu& SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place,
+                                        const Lane& lane) {
     Node& holder = ui().at("gang/yu_area");
-    const Lane lane = halfSizeLane(holder.size().width);
     Yu& fish = addFish(holder, tag);
-    fish.setPosition({lane.across(fish.x(), kTankLane), 50 + randomFloatBelow(200)});
+    fish.setPosition(place.start);
     fish.setScale(fish.scaleX() / 2, fish.scaleY() / 2);
+    fish.fanzhuan(place.facesLeft ? kFacingLeft : kFacingRight);
+    // A bubble is what a child reads, so none is hidden behind another fish.
+    holder.setLiftsDescendants(true);
+    fish.at("hungry_node").setLifted(true);
     if (sick) {
         swimSick(fish, lane);
     } else {
-        swimHealthy(fish, hungerTime, lane);
+        swimHealthy(fish, hungerTime, lane, place.lengthSeconds);
     }
+    return fish;
 }
 
 void SaveFaceView::addZhuangShiYuKELVO(int tag) {

@@ -143,11 +143,95 @@ std::optional<Rect> shownBounds(const Node& node) {
     return bounds;
 }
 
-class FeedingInAnyWindow : public Feeding, public testing::WithParamInterface<Size> {};
+/// What a child can make out of the fish over a while: how often one of them, or its bubble, was not wholly in the
+/// window; how often a bubble lay more than a fifth under what is drawn after it; and how far apart the fish swam.
+struct Sightings {
+    int outOfView = 0;
+    int bubbles = 0;
+    int hiddenBubbles = 0;
+    std::vector<float> spans;
 
-TEST_P(FeedingInAnyWindow, EveryFishAndItsBubbleStayInTheWindowWhileItChasesEatsAndSwims) {
+    double hiddenShare() const { return bubbles == 0 ? 0 : static_cast<double>(hiddenBubbles) / bubbles; }
+    float medianSpan() {
+        std::ranges::nth_element(spans, spans.begin() + static_cast<ptrdiff_t>(spans.size() / 2));
+        return spans[spans.size() / 2];
+    }
+};
+
+std::optional<Rect> bodyBounds(const Yu& fish) {
+    std::optional<Rect> bounds;
+    for (const Node* part : fish.parts()) {
+        if (const std::optional<Rect> seen = shownBounds(*part)) bounds = bounds ? bounds->united(*seen) : *seen;
+    }
+    return bounds;
+}
+
+/// The share of a box that lies under any of the others, found on a grid of points.
+double shareUnder(const Rect& box, const std::vector<Rect>& over) {
+    constexpr int kSteps = 20;
+    int under = 0;
+    for (int i = 0; i < kSteps; ++i) {
+        for (int j = 0; j < kSteps; ++j) {
+            const Vec2 point{box.left + (i + 0.5f) * box.size().width / kSteps,
+                             box.bottom + (j + 0.5f) * box.size().height / kSteps};
+            under += std::ranges::any_of(over, [&](const Rect& other) { return other.contains(point); });
+        }
+    }
+    return static_cast<double>(under) / (kSteps * kSteps);
+}
+
+class FeedingInAnyWindow : public Feeding, public testing::WithParamInterface<Size> {
+protected:
+    static std::optional<Rect> bubbleOf(const Yu& fish) {
+        const Node& bubble = fish.at("hungry_node");
+        return fish.isHungry() ? shownBounds(bubble.at("paopao")) : std::nullopt;
+    }
+
+    /// Looks every half second. What is drawn after a bubble is the fish and bubbles that come after its fish in
+    /// the holder, or only those bubbles where bubbles are drawn above every fish.
+    Sightings watch(double seconds) {
+        const Rect window = Rect::from({}, windowSize());
+        Sightings seen;
+        for (double time = 0; time < seconds; time += 0.5) {
+            wait(0.5);
+            const std::vector<Yu*> fish = tankFish();
+            std::vector<float> centres;
+            for (size_t i = 0; i < fish.size(); ++i) {
+                const Rect whole = shownBounds(*fish[i]).value();
+                seen.outOfView += whole.intersection(window) != whole;
+                centres.push_back(bodyBounds(*fish[i]).value().center().x);
+
+                const std::optional<Rect> bubble = bubbleOf(*fish[i]);
+                if (!bubble) continue;
+                const bool lifted = fish[i]->at("hungry_node").isLifted() && fish[i]->parent()->liftsDescendants();
+                std::vector<Rect> over;
+                for (size_t later = i + 1; later < fish.size(); ++later) {
+                    if (const std::optional<Rect> other = bubbleOf(*fish[later])) over.push_back(*other);
+                    if (!lifted) {
+                        for (const Node* part : fish[later]->parts()) {
+                            if (const std::optional<Rect> body = shownBounds(*part)) over.push_back(*body);
+                        }
+                    }
+                }
+                ++seen.bubbles;
+                seen.hiddenBubbles += shareUnder(*bubble, over) > 0.2;
+            }
+            const auto [left, right] = std::ranges::minmax(centres);
+            seen.spans.push_back((right - left) / window.size().width);
+        }
+        return seen;
+    }
+
+    void expectSpreadOutAndClear(Sightings seen) {
+        EXPECT_EQ(seen.outOfView, 0);
+        EXPECT_LE(seen.hiddenShare(), 0.05) << seen.hiddenBubbles << " of " << seen.bubbles;
+        EXPECT_GE(seen.medianSpan(), 0.45);
+    }
+};
+
+TEST_P(FeedingInAnyWindow, TenHungryFishSpreadOverTheWaterAndKeepInViewWithTheirBubblesClear) {
     options.size = GetParam();
-    enterHungry({1, 5, 9, 13, 19, 24, 27, 30});
+    enterHungry({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
     const Rect window = Rect::from({}, windowSize());
     const auto allInView = [&]() -> testing::AssertionResult {
         for (const Yu* fish : tankFish()) {
@@ -158,9 +242,13 @@ TEST_P(FeedingInAnyWindow, EveryFishAndItsBubbleStayInTheWindowWhileItChasesEats
         }
         return testing::AssertionSuccess();
     };
+    {
+        SCOPED_TRACE("hungry from the start");
+        expectSpreadOutAndClear(watch(60));
+    }
 
     // Pellets near either side draw the fish out there; once fed, they swim from end to end of their own.
-    for (int pellet = 0; pellet < 8; ++pellet) {
+    for (int pellet = 0; pellet < 10; ++pellet) {
         tap(windowSize().at(pellet % 2 == 0 ? 0.15f : 0.85f, 0.5f));
         for (int check = 0; check < 60 && !nodes("shui/yushi").empty(); ++check) {
             wait(0.15);
@@ -172,6 +260,12 @@ TEST_P(FeedingInAnyWindow, EveryFishAndItsBubbleStayInTheWindowWhileItChasesEats
         wait(0.15);
         ASSERT_TRUE(allInView());
     }
+
+    // Fed down by the sand, they grow hungry there, and each goes back to a height of its own.
+    waitUntil([] { return std::ranges::all_of(tankFish(), &Yu::isHungry); });
+    wait(3);
+    SCOPED_TRACE("hungry again");
+    expectSpreadOutAndClear(watch(60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
