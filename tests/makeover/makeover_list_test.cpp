@@ -98,10 +98,7 @@ TEST_P(MakeoverList, LeavesRoomForTheBannerThatThePhoneHasAndNoMore) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, MakeoverList, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2560, 1080}),
-                         [](const testing::TestParamInfo<Size>& window) {
-                             return numbered("Wide", static_cast<int>(window.param.width)) +
-                                    numbered("High", static_cast<int>(window.param.height));
-                         });
+                         windowName);
 
 }  // namespace
 }  // namespace game
