@@ -8,6 +8,7 @@
 #include "kit/pearls.h"
 #include "services/random.h"
 #include "services/reader_manager.h"
+#include "services/sdk_manager.h"
 #include "services/sound_manager.h"
 
 namespace game {
@@ -36,11 +37,12 @@ void MakeoverToolView::payPearl(const Node& item) {
 }
 
 void MakeoverListView::fitAbove(const MoveToolView& bar) {
-    // A phone's banner lifts the whole scene by about this much, the bar and the list with it, but not the next button.
-    constexpr float kBannerLift = 65;
+    // A banner lifts the whole scene by its height, the bar and the list with it, but not the next button. It may come
+    // at any time during the visit, so the list always leaves it room, as tall as the phone says it is.
+    const auto bannerLift = static_cast<float>(SDKManager::getInstance().getBannerHeight());
     constexpr float kClearance = 6;
     const float clearance = kClearance * ScreenManager::getScreenSmallScale();
-    const float top = ButtonLayer::getInstance().nextButtonPlace().bottom - kBannerLift - clearance;
+    const float top = ButtonLayer::getInstance().nextButtonPlace().bottom - bannerLift - clearance;
     const float right = windowSize().width;
     // The list is widest at the size its layout gives it, so what of the bar stands under it then is all that it may
     // have to clear once it has shrunk to fit.

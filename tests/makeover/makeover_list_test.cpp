@@ -1,4 +1,5 @@
 #include "engine/ui/table_view.h"
+#include "frame/screen_manager.h"
 #include "kit/drop_view.h"
 #include "support/bar_play.h"
 #include "support/makeover_play.h"
@@ -68,11 +69,36 @@ TEST_P(MakeoverList, ShowsTheClearIconAndFourItemsWholeAndKeepsClearOfTheBar) {
     EXPECT_LE(shown.top, node("mainbtn_next").worldBox().bottom);
 }
 
+TEST_P(MakeoverList, LeavesRoomForTheBannerThatThePhoneHasAndNoMore) {
+    options.size = GetParam();
+    const auto playWithBanner = [this](const std::string& answer) {
+        SCOPED_TRACE(answer);
+        launchInto(SCENE_HUAZHUANG, [&] { driver().javaSide().answers["getBannerHeight"] = answer; });
+        driver().java("onBannerSuccess");
+        turnToTool(*this, "yanying");
+        openList(*this, "tool1/yanying", HUAZHUANG_YANYING);
+        wait(0.5);
+        const Rect shown = enclosing<TableView>(*shownIcon(HUAZHUANG_YANYING, 0)).worldBox();
+        const Rect next = node("mainbtn_next").worldBox();
+        EXPECT_LE(shown.top, next.bottom) << "the lifted list runs under the next button";
+        EXPECT_LE(next.bottom - shown.top, 30 * ScreenManager::getScreenSmallScale())
+            << "the list keeps room that the banner does not take";
+
+        // The topmost icon takes a finger, and so does the next button above it.
+        sounds();
+        tap(shownIcon(HUAZHUANG_YANYING, 0)->at("icon"));
+        wait(0.5);
+        EXPECT_THAT(sounds(), Contains("doudou.mp3"));
+        tap(next.center());
+        waitForScene(SCENE_MAP);
+    };
+    // What the desktop answers, and a banner taller than the one the lists were first drawn around.
+    inEarlierRun([&] { playWithBanner("0"); });
+    playWithBanner("120");
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, MakeoverList, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2560, 1080}),
-                         [](const testing::TestParamInfo<Size>& window) {
-                             return numbered("Wide", static_cast<int>(window.param.width)) +
-                                    numbered("High", static_cast<int>(window.param.height));
-                         });
+                         windowName);
 
 }  // namespace
 }  // namespace game

@@ -30,6 +30,10 @@ ListIconView* shownIcon(int category, int item) {
     return found;
 }
 
+Rect listArea(const ListIconView& icon) {
+    return enclosing<TableView>(icon).worldBox();
+}
+
 void openList(PlayTest& play, const std::string& button, int category) {
     play.wait(kListSlideSeconds);  // A list that is on its way out must be gone first.
     if (shownIcon(category, 1)) return;
@@ -40,7 +44,7 @@ void openList(PlayTest& play, const std::string& button, int category) {
 void tapIcon(PlayTest& play, int category, int item) {
     const ListIconView* icon = shownIcon(category, item);
     if (!icon) throw std::runtime_error(numbered("the list shows no item ", item));
-    const Rect view = enclosing<TableView>(*icon).worldBox();
+    const Rect view = listArea(*icon);
 
     for (int swipes = 0; !view.contains(play.centerOf(*icon)); ++swipes) {
         if (swipes == 20) throw std::runtime_error(numbered("the list does not scroll to item ", item));

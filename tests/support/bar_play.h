@@ -12,6 +12,8 @@ bool isReady(const std::string& path);
 
 /// The icon in the list that is showing, whether or not it is scrolled into view; null if there is none.
 ListIconView* shownIcon(int category, int item);
+/// Where the list that holds the icon shows its icons; it cuts off whatever lies outside.
+Rect listArea(const ListIconView& icon);
 /// Taps the button, unless the category's list is showing already, and waits for the list.
 void openList(PlayTest& play, const std::string& button, int category);
 /// Scrolls the open list to the icon if need be, and taps it.

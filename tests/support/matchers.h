@@ -15,6 +15,9 @@ inline void PrintTo(Vec2 point, std::ostream* out) {
 inline void PrintTo(Size size, std::ostream* out) {
     *out << size.width << 'x' << size.height;
 }
+inline void PrintTo(const Rect& box, std::ostream* out) {
+    *out << '[' << box.left << ", " << box.bottom << ", " << box.right << ", " << box.top << ']';
+}
 inline void PrintTo(Pixel p, std::ostream* out) {
     *out << "rgba(" << +p.r << ", " << +p.g << ", " << +p.b << ", " << +p.a << ')';
 }
@@ -38,6 +41,11 @@ inline testing::Matcher<engine::Vec2> IsNear(engine::Vec2 point, float within = 
 MATCHER_P4(IsColor, r, g, b, a, "") {
     const auto close = [](int actual, int wanted) { return std::abs(actual - wanted) <= 3; };
     return close(arg.r, r) && close(arg.g, g) && close(arg.b, b) && close(arg.a, a);
+}
+
+/// A box that lies whole inside the given one.
+MATCHER_P(LiesWithin, outer, "") {
+    return arg.left >= outer.left && arg.right <= outer.right && arg.bottom >= outer.bottom && arg.top <= outer.top;
 }
 
 /// The pixel under a window point.

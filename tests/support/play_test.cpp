@@ -48,6 +48,11 @@ void PlayTest::launch() {
     if (const char* folder = std::getenv("VELMORANTH_FILM")) film(*driver_, folder);
 }
 
+std::string windowName(const testing::TestParamInfo<Size>& window) {
+    return numbered("Wide", static_cast<int>(window.param.width)) +
+           numbered("High", static_cast<int>(window.param.height));
+}
+
 void PlayTest::launchInto(CURRENTSCENE scene, const std::function<void()>& prepare) {
     launch();
     LocalManager::readPlayer();

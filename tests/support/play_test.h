@@ -9,6 +9,9 @@
 
 namespace game {
 
+/// Names a test of one window's size, such as "Wide1920High1080".
+std::string windowName(const testing::TestParamInfo<Size>& window);
+
 /// A test that plays the real game by touches. It fails if the engine reports any error.
 class PlayTest : public testing::Test {
 public:

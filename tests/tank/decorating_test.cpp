@@ -189,5 +189,27 @@ TEST_F(Decorating, OldSeaweedWithersInADirtyTankButNewSeaweedIsFresh) {
     EXPECT_THAT(piece("haizao", 2).picture(), HasSubstr("ewq_haizao1"));
 }
 
+class DecoratingList : public PlayTest, public testing::WithParamInterface<Size> {};
+
+TEST_P(DecoratingList, ShowsEveryItemWholeAndThePickedOnesTickClearOfTheWindowsFoot) {
+    options.size = GetParam();
+    launchInto(SCENE_ZHUANGSHI);
+    for (const KELVOZHUANGSHI_LIST kind :
+         {ZHUANGSHI_SHAZI, ZHUANGSHI_HAIZAO, ZHUANGSHI_SHANHU, ZHUANGSHI_SHUIMU, ZHUANGSHI_JIASHAN}) {
+        SCOPED_TRACE(kind);
+        pickDecoration(*this, kind, 1);
+        wait(0.5);
+        const Rect shown = listArea(*shownIcon(kind, 1));
+        for (int item = 1; item <= 8; ++item)
+            EXPECT_THAT(shownIcon(kind, item)->worldBox(), LiesWithin(shown)) << "item " << item;
+        const Rect tick = shownIcon(kind, 1)->at("list_yes").worldBox();
+        EXPECT_GE(tick.bottom, shown.bottom) << "the list cuts the tick";
+        EXPECT_GE(tick.bottom, 4) << "the tick touches the window's foot";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, DecoratingList, testing::Values(Size{1024, 768}, Size{1920, 1080}, Size{2560, 1080}),
+                         windowName);
+
 }  // namespace
 }  // namespace game
