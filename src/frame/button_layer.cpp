@@ -239,4 +239,22 @@ void ButtonLayer::onAchievement() {
     press(*achievementButton_);
 }
 
+std::vector<Rect> ButtonLayer::restingButtonBoxes() const {
+    // Each box is taken where the button is, and moved to where it comes to rest.
+    const auto restingAt = [](const Rect& box, Vec2 from, Vec2 to) {
+        return Rect{box.left + to.x - from.x, box.bottom + to.y - from.y, box.right + to.x - from.x,
+                    box.top + to.y - from.y};
+    };
+    const auto inFan = [&](const Node& button, Vec2 offset) {
+        return restingAt(button.worldBox(), button.worldPosition(), fanMenuPosition_ + offset);
+    };
+    std::vector<Rect> boxes;
+    if (!isVisible()) return boxes;
+    boxes.push_back(inFan(*setOnButton_, {}));
+    if (mapButton_->isVisible()) boxes.push_back(inFan(*mapButton_, {0, -fanStep().y}));
+    boxes.push_back(restingAt(moreGamesButton_->place(), moreGamesButton_->position(), moreGamesPlace(1)));
+    if (nextButton_->isVisible()) boxes.push_back(nextButtonPlace());
+    return boxes;
+}
+
 }  // namespace game

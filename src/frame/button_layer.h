@@ -22,6 +22,8 @@ public:
     void onDropEndAction();
 
     MoreGamesBtnView& moreGamesButton() const { return *moreGamesButton_; }
+    /// Where the buttons that show will stand in the window once the fan has closed, a box each.
+    std::vector<Rect> restingButtonBoxes() const;
     /// Has no picture; a new card flies to its place.
     const Node& achievementButton() const { return *achievementButton_; }
 

@@ -9,6 +9,8 @@ class MoreGamesView : public BaseView {
 public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch&) override;
+    /// Where its button stands in the window.
+    Rect place() const { return button().worldBox(); }
 
 protected:
     void onRun() override;

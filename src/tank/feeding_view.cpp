@@ -1,5 +1,6 @@
 #include "tank/feeding_view.h"
 
+#include "frame/button_layer.h"
 #include "kit/effect_manager.h"
 #include "kit/pearls.h"
 #include "services/reader_manager.h"
@@ -61,14 +62,13 @@ void KELVOWeiShiView::onRun() {
     foodTray_->setVisible(false);
     feedButton_->setVisible(false);
 
-    const FeedingSchool school(ui().at("gang/yu_area"));
-    lane_ = school.lane();
+    const FeedingSchool school(ui().at("gang/yu_area"), ButtonLayer::getInstance().restingButtonBoxes());
     const std::vector<Resident> residents = storedResidents();
     std::vector<float> clocks = gameData().getEYuTimeKELVO();
     clocks.resize(residents.size());
     const std::vector<FeedingSchool::Place> places = school.spreadOut(residents.size());
     for (size_t i = 0; i < residents.size(); ++i) {
-        Yu& fish = addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick, places[i], lane_);
+        Yu& fish = addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick, places[i]);
         places_.emplace_back(fish, places[i]);
     }
 
@@ -104,10 +104,9 @@ void KELVOWeiShiView::update(float) {
             chase(*fish, **wanted);
         } else if (fish->moveState == MOVE_STATE_NONE) {
             // It has eaten down by the sand, or lost a chase there: hungry again and with nothing to chase, it goes
-            // back to its own height, where its bubble is clear of the others. The other at that height goes the other
-            // way, so that the two meet only in passing.
+            // back to its own height, where its bubble is clear of the others.
             const FeedingSchool::Place& place = placeOf(*fish);
-            returnToLane(*fish, place.start.y, place.lengthSeconds, lane_, sharingHeightWith(*fish));
+            returnToLane(*fish, place.start.y, place.lengthSeconds, place.lane, sharingHeightWith(*fish));
         }
     }
 }
@@ -127,12 +126,13 @@ const Yu* KELVOWeiShiView::sharingHeightWith(const Yu& fish) const {
 void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
     // Turning round to chase, it turns about as it does at a wall, and it goes no further than its tail may, so that it
     // stays in view. It may then eat from a little way off a pellet that lay under its body or close to the glass.
+    const Lane& lane = placeOf(fish).lane;
     const Vec2 food = fish.toParent(pellet.worldPosition());
-    turnAboutTowards(fish, food.x, lane_);
+    turnAboutTowards(fish, food.x, lane);
     const float seconds = distance(fish.position(), food) / kChasingSpeed;
     const Vec2 meetingPoint{pellet.x(), std::max(kBottom, pellet.y() - kSinkingSpeed * seconds)};
     Vec2 target = fish.toParent(water().toWorld(meetingPoint));
-    target.x = lane_.ahead(fish.facesLeft(), fish.x(), target.x);
+    target.x = lane.ahead(fish.facesLeft(), fish.x(), target.x);
     fish.GuDingMoveState(seconds, fish.position(), target);
 
     // The fish runs this, not the pellet: it ends with a chase that is called off, and outlives a pellet that fades.

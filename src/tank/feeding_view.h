@@ -59,8 +59,6 @@ private:
 
     Weak<KELVOWeiShiToolView> foodTray_;
     Weak<KELVOWeiShiAnNiuView> feedButton_;
-    /// Where the hungry fish swim.
-    Lane lane_{};
     /// Every fish of the scene, with its place.
     std::vector<std::pair<Weak<Yu>, FeedingSchool::Place>> places_;
 };

@@ -23,8 +23,7 @@ public:
     /// A fish that can be tapped and deleted, for the hub and the catching scene.
     void addZhuangShiYuWithBingKELVO(int tag, bool sick);
     /// A half-size fish, for the feeding scene, at its place in the school.
-    Yu& addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place,
-                              const Lane& lane);
+    Yu& addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place);
     /// A fish that only swims, for the decorating scene.
     void addZhuangShiYuKELVO(int tag);
 

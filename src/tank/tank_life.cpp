@@ -131,9 +131,12 @@ void turnAboutTowards(Yu& fish, float x, const Lane& lane) {
     fish.fanzhuan(leftwards ? kFacingLeft : kFacingRight);
 }
 
-void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* keepingAwayFrom) {
-    if (keepingAwayFrom) {
-        turnAboutTowards(fish, keepingAwayFrom->x() < fish.x() ? lane.right.x : lane.left.x, lane);
+void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* partner) {
+    if (partner) {
+        // Against the way the other swims, or away from it while it swims elsewhere, so that at the same pace the two
+        // only ever meet head on.
+        const bool leftwards = partner->moveState == MOVE_STATE_SWIM ? !partner->facesLeft() : partner->x() > fish.x();
+        turnAboutTowards(fish, leftwards ? lane.left.x : lane.right.x, lane);
     }
     const float rise = std::abs(height - fish.y());
     const Vec2 there{std::clamp(fish.x() + (fish.facesLeft() ? -rise : rise), lane.left.x, lane.right.x), height};

@@ -67,8 +67,8 @@ void swimForever(Yu& fish, bool slowly, const Lane& lane = kTankLane,
                  std::optional<float> lengthSeconds = std::nullopt);
 /// Turns a fish to face a point, about itself as at the lane's walls: its mouth goes where its tail was.
 void turnAboutTowards(Yu& fish, float x, const Lane& lane);
-/// Swims on to a height, and from there from end to end of the lane, in `lengthSeconds` a length. Given another fish,
-/// it heads away from that one first.
-void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* keepingAwayFrom = nullptr);
+/// Swims on to a height, and from there from end to end of the lane, in `lengthSeconds` a length. Given the other fish
+/// that shares the height and the pace, it turns to swim the other way from that one.
+void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* partner = nullptr);
 
 }  // namespace game

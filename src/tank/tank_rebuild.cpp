@@ -86,8 +86,7 @@ void SaveFaceView::addZhuangShiYuWithBingKELVO(int tag, bool sick) {
     CaoZuoNode::attachTo(fish);
 }
 
-Yu& SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place,
-                                        const Lane& lane) {
+Yu& SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, const FeedingSchool::Place& place) {
     Node& holder = ui().at("gang/yu_area");
     Yu& fish = addFish(holder, tag);
     fish.setPosition(place.start);
@@ -97,9 +96,9 @@ Yu& SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, co
     holder.setLiftsDescendants(true);
     fish.at("hungry_node").setLifted(true);
     if (sick) {
-        swimSick(fish, lane);
+        swimSick(fish, place.lane);
     } else {
-        swimHealthy(fish, hungerTime, lane, place.lengthSeconds);
+        swimHealthy(fish, hungerTime, place.lane, place.lengthSeconds);
     }
     return fish;
 }

@@ -1,3 +1,4 @@
+#include "frame/button_layer.h"
 #include "support/tank_play.h"
 
 namespace game {
@@ -187,13 +188,18 @@ protected:
         return fish.isHungry() ? shownBounds(bubble.at("paopao")) : std::nullopt;
     }
 
-    /// Looks every half second. What is drawn after a bubble is the fish and bubbles that come after its fish in
-    /// the holder, or only those bubbles where bubbles are drawn above every fish.
+    /// Looks every half second. What is drawn after a bubble is the global buttons, and the fish and bubbles that
+    /// come after its fish in the holder, or only those bubbles where bubbles are drawn above every fish.
     Sightings watch(double seconds) {
         const Rect window = Rect::from({}, windowSize());
         Sightings seen;
         for (double time = 0; time < seconds; time += 0.5) {
             wait(0.5);
+            std::vector<Rect> buttons;
+            ButtonLayer::getInstance().walk([&](const Node& node) {
+                if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
+                    buttons.push_back(node.worldBox());
+            });
             const std::vector<Yu*> fish = tankFish();
             std::vector<float> centres;
             for (size_t i = 0; i < fish.size(); ++i) {
@@ -204,7 +210,7 @@ protected:
                 const std::optional<Rect> bubble = bubbleOf(*fish[i]);
                 if (!bubble) continue;
                 const bool lifted = fish[i]->at("hungry_node").isLifted() && fish[i]->parent()->liftsDescendants();
-                std::vector<Rect> over;
+                std::vector<Rect> over = buttons;
                 for (size_t later = i + 1; later < fish.size(); ++later) {
                     if (const std::optional<Rect> other = bubbleOf(*fish[later])) over.push_back(*other);
                     if (!lifted) {
