@@ -35,16 +35,19 @@ TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKeptWithBoolsAndNumbe
     EXPECT_THAT(readFile(file).value(), testing::AllOf(HasSubstr("later"), HasSubstr("huge"), Not(HasSubstr("other"))));
 }
 
-TEST_F(Store, EveryUnreadableFileIsKeptAside) {
-    const std::string damaged[] = {R"({"level": 1)", "", "[1]", "\xff\xfe garbage"};
+TEST_F(Store, EveryUnreadableOrOversizedFileIsKeptAside) {
+    // The last is well formed, but larger than any save could be.
+    const std::string damaged[] = {R"({"level": 1)", "", "[1]", "\xff\xfe garbage",
+                                   R"({"level": 1})" + std::string(1 << 20, ' ')};
     for (const std::string& bytes : damaged) {
         std::ofstream(file) << bytes;
         Settings store(file);
         EXPECT_EQ(store.getInt("level", 0), 0);
         store.setInt("level", 2);
     }
-    EXPECT_THAT(takeErrors(), SizeIs(4));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
+    EXPECT_THAT(takeErrors(), SizeIs(std::size(damaged)));
+    for (std::size_t i = 0; i < std::size(damaged); ++i)
+        EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
 }
 
 /// A limit on the size of files stops every write, as a full disk would.

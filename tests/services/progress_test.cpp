@@ -98,6 +98,8 @@ TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
     const Damage damaged[] = {
         {R"({"__level": 7, "__exp": 0.)", 1, true},
         {"\x89PNG\r\n garbage", 1, true},
+        // A key of a megabyte would be written back at every change.
+        {"{\"" + std::string(1 << 20, 'k') + R"(": 1, "__level": 9})", 1, true},
         // Kept as it was, the list would be written back at every change, and its depth would overflow the stack.
         {R"({"__level": 9, "x": )" + deepList + "}", 9, false},
     };

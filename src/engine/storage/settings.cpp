@@ -18,6 +18,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFramesBetweenRetries = 60;
 constexpr int kNamesToTry = 100;
+/// A save holds a few kilobytes. A file far larger is no save of ours, and reading it whole could take all the memory
+/// there is, or stall every frame that writes it back.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -111,7 +114,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_un
     if (!fs::exists(file_, ignored)) return;
 
     ScalarValues stored;
-    if (Json::sax_parse(readFile(file_).value_or(""), &stored)) {
+    if (Json::sax_parse(readFile(file_, kLargestFile).value_or(""), &stored)) {
         *values_ = std::move(stored.values);
     } else {
         unreadableFileInPlace_ = !setUnreadableFileAside();

@@ -11,7 +11,8 @@ namespace engine {
 /// The key-value store that outlives a run: one flat JSON object in one file.
 class Settings {
 public:
-    /// Loads the file. One that cannot be read is reported and kept aside under another name.
+    /// Loads the file. One that cannot be read, or is far larger than any save, is reported and kept aside under
+    /// another name, unread.
     explicit Settings(std::filesystem::path file);
     ~Settings();
 
