@@ -119,6 +119,39 @@ TEST_F(Store, WhatAnEarlierRunLeftInTheFolderStopsNoSave) {
     EXPECT_THAT(namesIn(folder.path()), SizeIs(3));
 }
 
+pid_t anEndedProcess() {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+TEST_F(Store, SavingRemovesOnlyWhatEndedRunsLeftHalfWritten) {
+    const std::string ended = std::to_string(anEndedProcess());
+    const std::string stays[] = {
+        // The first process of the system is alive, whoever runs the game.
+        "progress.json.new-1-1",
+        "progress.json.new-" + ended,
+        "progress.json.new-0" + ended + "-1",
+        "progress.json.new-" + ended + "-1.txt",
+        "progress.json.unreadable-1",
+        "other.json.new-" + ended + "-1",
+    };
+    for (const std::string& name : stays) std::ofstream(folder.path() / name) << "{}";
+    const std::string leftovers[] = {"progress.json.new-" + ended + "-1", "progress.json.new-" + ended + "-12",
+                                     "progress.json.new-" + std::to_string(getpid()) + "-7"};
+    for (const std::string& name : leftovers) std::ofstream(folder.path() / name) << "{}";
+    fs::create_directory(folder.path() / ("progress.json.new-" + ended + "-2"));
+
+    Settings store(file);
+    store.setInt("level", 2);
+    store.saveChanges();
+    std::vector<std::string> expected(std::begin(stays), std::end(stays));
+    expected.insert(expected.end(), {"progress.json", "progress.json.new-" + ended + "-2"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(namesIn(folder.path()), expected);
+}
+
 TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {
     for (int round = 0; round < 25; ++round) {
         int finishedFrames[2];

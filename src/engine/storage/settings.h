@@ -46,6 +46,8 @@ private:
     int framesUntilRetry_ = 0;
     /// Numbers the temporary files, which this process alone names.
     int temporaries_ = 0;
+    /// Whether what killed runs left beside the file has been looked for, which the first write of a run does.
+    bool leftoversRemoved_ = false;
 };
 
 Settings& settings();
