@@ -22,10 +22,12 @@ protected:
 
 TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKeptWithBoolsAndNumbersOnly) {
     std::ofstream(file) << R"({"flag": 1, "count": "7", "huge": 99999999999, "half": 1.5, "whole": 1, "vast": 1e300,
-                               "other": [1], "later": true})";
+                               "other": [1], "later": true, "nine": 9.0, "lowest": -2147483648.0})";
     Settings store(file);
     EXPECT_FALSE(store.getBool("flag", false));
-    for (const char* key : {"count", "huge", "half"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
+    for (const char* key : {"count", "huge", "half", "vast"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
+    EXPECT_EQ(store.getInt("nine", -1), 9);
+    EXPECT_EQ(store.getInt("lowest", -1), std::numeric_limits<int>::min());
     EXPECT_EQ(store.getFloat("whole", 0), 1);
     EXPECT_EQ(store.getFloat("vast", -1), -1);
 

@@ -88,6 +88,14 @@ TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     EXPECT_EQ(place(4), std::pair(-200, 900));
 }
 
+TEST_F(Progress, AWholeNumberWrittenWithAPointIsThatNumber) {
+    writeSave(R"({"__level": 9.0, "yu_4": true, "yu_count4": 3.0, "yu_6": true, "yu_count6": 2.5, "dailyTime": 12.0})");
+    launchInto(SCENE_MAP);
+    EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "9");
+    EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(3, 0));
+    EXPECT_EQ(DailyManager::getInstance().getDailyTime(), 12);
+}
+
 TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
     struct Damage {
         std::string bytes;

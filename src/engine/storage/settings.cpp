@@ -184,10 +184,12 @@ bool Settings::getBool(const std::string& key, bool absent) const {
 
 int Settings::getInt(const std::string& key, int absent) const {
     const auto value = values_->find(key);
-    if (value == values_->end() || !value->is_number_integer()) return absent;
+    if (value == values_->end() || !value->is_number()) return absent;
     const auto number = value->get<double>();
+    // Another writer may give a whole number as 9.0; 9.5 is no count of anything.
+    const bool whole = value->is_number_integer() || std::trunc(number) == number;
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return fits ? static_cast<int>(number) : absent;
+    return whole && fits ? static_cast<int>(number) : absent;
 }
 
 float Settings::getFloat(const std::string& key, float absent) const {

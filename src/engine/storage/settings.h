@@ -16,7 +16,7 @@ public:
     explicit Settings(std::filesystem::path file);
     ~Settings();
 
-    // A value of the wrong type counts as absent.
+    // A value of the wrong type counts as absent. A whole number is an int, however it is written.
     bool getBool(const std::string& key, bool absent) const;
     int getInt(const std::string& key, int absent) const;
     float getFloat(const std::string& key, float absent) const;
