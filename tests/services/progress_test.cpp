@@ -74,7 +74,8 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
 
 TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     writeSave(R"({"__level": 99, "yu_2": true, "yu_count2": -5, "yu_5": true, "yu_count5": 2147483647,
-                  "dailyTime": 45, "trophy3_x": 2147483647, "trophy3_y": 40, "trophy4_x": -200, "trophy4_y": 900})");
+                  "dailyTime": 45, "trophy3_x": 2147483647, "trophy3_y": 40, "trophy4_x": -200, "trophy4_y": 900,
+                  "trophy5_x": 10, "trophy5_y": -2147483648})");
     launchInto(SCENE_MAP);
     EXPECT_EQ(gameData().getLevelKELVO(), 30);
     EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "30");
@@ -86,6 +87,7 @@ TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     };
     EXPECT_EQ(place(3), std::pair(0, 0));
     EXPECT_EQ(place(4), std::pair(-200, 900));
+    EXPECT_EQ(place(5), std::pair(0, 0));
 }
 
 TEST_F(Progress, AWholeNumberWrittenWithAPointIsThatNumber) {
