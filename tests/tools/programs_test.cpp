@@ -37,6 +37,14 @@ TEST(DriverProgram, AnswersEveryLineAndReplaysASeedExactly) {
     EXPECT_EQ(runProgram(play).output, first.output);
 }
 
+TEST(DriverProgram, GivenADataFolderNeedsNoTemporaryOne) {
+    const TemporaryFolder data;
+    const std::string nowhere = data.path() / "nowhere";
+    const ProgramResult result =
+        runProgram("echo state | TMPDIR=" + nowhere + " velmoranth-drive --data-dir " + data.path().string());
+    EXPECT_EQ(result.status, 0) << result.output;
+}
+
 TEST(DriverProgram, PlaysOnSilentlyWithoutAnAudioDevice) {
     const ProgramResult result = runProgram("printf 'wait 9\\nstate\\n' | SDL_AUDIODRIVER=none velmoranth-drive");
     EXPECT_THAT(result.output, testing::AllOf(HasSubstr("bg.mp3"), HasSubstr("\"errors\":[]")));
