@@ -14,6 +14,9 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         {"velmoranth --size 800", "not a size"},
         {"velmoranth --data-dir ''", "not the name of a folder"},
         {"velmoranth-drive --data-dir '' </dev/null", "not the name of a folder"},
+        {"velmoranth-monkey --minutes -1", "--minutes"},
+        {"velmoranth-monkey --minutes nan", "--minutes"},
+        {"velmoranth-monkey --seed x", "--seed"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
     };
