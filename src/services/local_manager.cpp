@@ -1,6 +1,6 @@
 #include "services/local_manager.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 #include "engine/storage/settings.h"
 #include "services/data_manager.h"
@@ -51,7 +51,8 @@ void LocalManager::readLocal() {
         const int x = store.getInt(trophyKey(trophy.id, "_x"), 0);
         const int y = store.getInt(trophyKey(trophy.id, "_y"), 0);
         // A place out of every window's reach would leave the trophy where no finger can bring it back.
-        const bool inReach = std::abs(x) <= kFarthestPlace && std::abs(y) <= kFarthestPlace;
+        const auto reachable = [](int place) { return place >= -kFarthestPlace && place <= kFarthestPlace; };
+        const bool inReach = reachable(x) && reachable(y);
         trophy.x = inReach ? x : 0;
         trophy.y = inReach ? y : 0;
         trophy.open = store.getBool(trophyKey(trophy.id, "_open"), false);

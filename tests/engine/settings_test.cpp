@@ -22,10 +22,12 @@ protected:
 
 TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKeptWithBoolsAndNumbersOnly) {
     std::ofstream(file) << R"({"flag": 1, "count": "7", "huge": 99999999999, "half": 1.5, "whole": 1, "vast": 1e300,
-                               "other": [1], "later": true})";
+                               "other": [1], "later": true, "nine": 9.0, "lowest": -2147483648.0})";
     Settings store(file);
     EXPECT_FALSE(store.getBool("flag", false));
-    for (const char* key : {"count", "huge", "half"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
+    for (const char* key : {"count", "huge", "half", "vast"}) EXPECT_EQ(store.getInt(key, -1), -1) << key;
+    EXPECT_EQ(store.getInt("nine", -1), 9);
+    EXPECT_EQ(store.getInt("lowest", -1), std::numeric_limits<int>::min());
     EXPECT_EQ(store.getFloat("whole", 0), 1);
     EXPECT_EQ(store.getFloat("vast", -1), -1);
 
@@ -35,16 +37,19 @@ TEST_F(Store, AValueOfTheWrongTypeIsAbsentAndUnknownKeysAreKeptWithBoolsAndNumbe
     EXPECT_THAT(readFile(file).value(), testing::AllOf(HasSubstr("later"), HasSubstr("huge"), Not(HasSubstr("other"))));
 }
 
-TEST_F(Store, EveryUnreadableFileIsKeptAside) {
-    const std::string damaged[] = {R"({"level": 1)", "", "[1]", "\xff\xfe garbage"};
+TEST_F(Store, EveryUnreadableOrOversizedFileIsKeptAside) {
+    // The last is well formed, but larger than any save could be.
+    const std::string damaged[] = {R"({"level": 1)", "", "[1]", "\xff\xfe garbage",
+                                   R"({"level": 1})" + std::string(1 << 20, ' ')};
     for (const std::string& bytes : damaged) {
         std::ofstream(file) << bytes;
         Settings store(file);
         EXPECT_EQ(store.getInt("level", 0), 0);
         store.setInt("level", 2);
     }
-    EXPECT_THAT(takeErrors(), SizeIs(4));
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
+    EXPECT_THAT(takeErrors(), SizeIs(std::size(damaged)));
+    for (std::size_t i = 0; i < std::size(damaged); ++i)
+        EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
 }
 
 /// A limit on the size of files stops every write, as a full disk would.
@@ -114,6 +119,39 @@ TEST_F(Store, WhatAnEarlierRunLeftInTheFolderStopsNoSave) {
     store.saveChanges();
     EXPECT_THAT(takeErrors(), ElementsAre(HasSubstr("cannot be saved")));
     EXPECT_THAT(namesIn(folder.path()), SizeIs(3));
+}
+
+pid_t anEndedProcess() {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    return ended;
+}
+
+TEST_F(Store, SavingRemovesOnlyWhatEndedRunsLeftHalfWritten) {
+    const std::string ended = std::to_string(anEndedProcess());
+    const std::string stays[] = {
+        // The first process of the system is alive, whoever runs the game.
+        "progress.json.new-1-1",
+        "progress.json.new-" + ended,
+        "progress.json.new-0" + ended + "-1",
+        "progress.json.new-" + ended + "-1.txt",
+        "progress.json.unreadable-1",
+        "other.json.new-" + ended + "-1",
+    };
+    for (const std::string& name : stays) std::ofstream(folder.path() / name) << "{}";
+    const std::string leftovers[] = {"progress.json.new-" + ended + "-1", "progress.json.new-" + ended + "-12",
+                                     "progress.json.new-" + std::to_string(getpid()) + "-7"};
+    for (const std::string& name : leftovers) std::ofstream(folder.path() / name) << "{}";
+    fs::create_directory(folder.path() / ("progress.json.new-" + ended + "-2"));
+
+    Settings store(file);
+    store.setInt("level", 2);
+    store.saveChanges();
+    std::vector<std::string> expected(std::begin(stays), std::end(stays));
+    expected.insert(expected.end(), {"progress.json", "progress.json.new-" + ended + "-2"});
+    std::ranges::sort(expected);
+    EXPECT_EQ(namesIn(folder.path()), expected);
 }
 
 TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {

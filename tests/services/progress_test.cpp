@@ -74,7 +74,8 @@ TEST_F(Progress, NonsenseInTheSaveReadsAsAFreshStart) {
 
 TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     writeSave(R"({"__level": 99, "yu_2": true, "yu_count2": -5, "yu_5": true, "yu_count5": 2147483647,
-                  "dailyTime": 45, "trophy3_x": 2147483647, "trophy3_y": 40, "trophy4_x": -200, "trophy4_y": 900})");
+                  "dailyTime": 45, "trophy3_x": 2147483647, "trophy3_y": 40, "trophy4_x": -200, "trophy4_y": 900,
+                  "trophy5_x": 10, "trophy5_y": -2147483648})");
     launchInto(SCENE_MAP);
     EXPECT_EQ(gameData().getLevelKELVO(), 30);
     EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "30");
@@ -86,6 +87,15 @@ TEST_F(Progress, NumbersBeyondWhatTheGameUsesAreBoundToIt) {
     };
     EXPECT_EQ(place(3), std::pair(0, 0));
     EXPECT_EQ(place(4), std::pair(-200, 900));
+    EXPECT_EQ(place(5), std::pair(0, 0));
+}
+
+TEST_F(Progress, AWholeNumberWrittenWithAPointIsThatNumber) {
+    writeSave(R"({"__level": 9.0, "yu_4": true, "yu_count4": 3.0, "yu_6": true, "yu_count6": 2.5, "dailyTime": 12.0})");
+    launchInto(SCENE_MAP);
+    EXPECT_EQ(level::current()->ui().at<Label>("level").text(), "9");
+    EXPECT_THAT(gameData().getYuCountKELVO(), ElementsAre(3, 0));
+    EXPECT_EQ(DailyManager::getInstance().getDailyTime(), 12);
 }
 
 TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
@@ -98,6 +108,8 @@ TEST_F(Progress, ADamagedSaveIsKeptAsideOrReadForWhatItHolds) {
     const Damage damaged[] = {
         {R"({"__level": 7, "__exp": 0.)", 1, true},
         {"\x89PNG\r\n garbage", 1, true},
+        // A key of a megabyte would be written back at every change.
+        {"{\"" + std::string(1 << 20, 'k') + R"(": 1, "__level": 9})", 1, true},
         // Kept as it was, the list would be written back at every change, and its depth would overflow the stack.
         {R"({"__level": 9, "x": )" + deepList + "}", 9, false},
     };

@@ -14,6 +14,9 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         {"velmoranth --size 800", "not a size"},
         {"velmoranth --data-dir ''", "not the name of a folder"},
         {"velmoranth-drive --data-dir '' </dev/null", "not the name of a folder"},
+        {"velmoranth-monkey --minutes -1", "--minutes"},
+        {"velmoranth-monkey --minutes nan", "--minutes"},
+        {"velmoranth-monkey --seed x", "--seed"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
     };
@@ -35,6 +38,14 @@ TEST(DriverProgram, AnswersEveryLineAndReplaysASeedExactly) {
     EXPECT_THAT(first.output, testing::ContainsRegex("\"errors\":\\[\\]\\}\n(\\{\"error\":[^\n]*\n){3}\\{\"name\""));
     EXPECT_THAT(first.output, HasSubstr("\"percent\":100"));
     EXPECT_EQ(runProgram(play).output, first.output);
+}
+
+TEST(DriverProgram, GivenADataFolderNeedsNoTemporaryOne) {
+    const TemporaryFolder data;
+    const std::string nowhere = data.path() / "nowhere";
+    const ProgramResult result =
+        runProgram("echo state | TMPDIR=" + nowhere + " velmoranth-drive --data-dir " + data.path().string());
+    EXPECT_EQ(result.status, 0) << result.output;
 }
 
 TEST(DriverProgram, PlaysOnSilentlyWithoutAnAudioDevice) {

@@ -2,20 +2,21 @@
 
 #include <CLI/CLI.hpp>
 #include <iostream>
+#include <optional>
 
 #include "drive/driver.h"
 #include "drive/temporary_folder.h"
 #include "engine/storage/files.h"
 
 int main(int argc, char** argv) try {
-    const game::TemporaryFolder scratch;
-    game::DriverOptions options{.dataFolder = scratch.path()};
+    game::DriverOptions options;
     std::string size = "1024x768";
 
     CLI::App flags{"Plays Velmoranth without a window."};
     flags.add_option("--size", size, "The window's size, WxH");
     flags.add_option("--seed", options.seed, "The same seed and commands give the same run");
-    flags.add_option("--data-dir", options.dataFolder, "Where progress is kept; by default it is thrown away");
+    const CLI::Option* dataFolder =
+        flags.add_option("--data-dir", options.dataFolder, "Where progress is kept; by default it is thrown away");
     flags.add_option("--phone-language", options.phoneLanguage, "The phone's language, 1 to 13");
     try {
         flags.parse(argc, argv);
@@ -23,6 +24,9 @@ int main(int argc, char** argv) try {
         return flags.exit(request);
     }
     options.size = engine::parseWindowSize(size);
+    // Only a folder of its own is thrown away, since a run that is killed leaves it behind.
+    std::optional<game::TemporaryFolder> scratch;
+    if (dataFolder->count() == 0) options.dataFolder = scratch.emplace().path();
     options.dataFolder = engine::absoluteFolder(options.dataFolder);
 
     game::Driver driver(options);

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "drive/temporary_folder.h"
 #include "monkey/monkey.h"
@@ -14,8 +15,14 @@ int main(int argc, char** argv) try {
     CLI::App flags{"Plays Velmoranth roughly and at random."};
     flags.add_option("--size", size, "The window's size, WxH");
     flags.add_option("--seed", seed, "The same seed gives the same run");
-    flags.add_option("--minutes", minutes, "Of game time");
-    CLI11_PARSE(flags, argc, argv);
+    const CLI::Option* minutesFlag = flags.add_option("--minutes", minutes, "Of game time");
+    try {
+        flags.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return flags.exit(request);
+    }
+    // Less, or not a number at all, would play nothing and pass.
+    if (!(minutes > 0)) throw std::invalid_argument("--minutes: " + minutesFlag->results().at(0) + " is not above 0");
 
     // Said before anything can go wrong. A run that fails leaves without tidying up, so the folder is still there.
     const game::TemporaryFolder evidence;

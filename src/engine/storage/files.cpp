@@ -31,10 +31,10 @@ bool Files::read(const std::string& path, const std::function<void(std::string&)
     }
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::uintmax_t largest) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > largest) return std::nullopt;
     std::string bytes(size, '\0');
     std::ifstream file(path, std::ios::binary);
     if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -29,8 +31,9 @@ private:
 
 Files& files();
 
-/// The whole file, or nothing if it cannot be read.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// The whole file, or nothing if it cannot be read or holds more than `largest` bytes, which are then never read.
+std::optional<std::string> readFile(const std::filesystem::path& path,
+                                    std::uintmax_t largest = std::numeric_limits<std::uintmax_t>::max());
 
 /// A folder that the user named, made absolute. Throws with a line for the user if the name is empty, or cannot be
 /// made absolute.

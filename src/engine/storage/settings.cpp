@@ -3,10 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string_view>
 
 #include "engine/base/errors.h"
 #include "engine/storage/files.h"
@@ -18,6 +22,9 @@ namespace fs = std::filesystem;
 
 constexpr int kFramesBetweenRetries = 60;
 constexpr int kNamesToTry = 100;
+/// A save holds a few kilobytes. A file far larger is no save of ours, and reading it whole could take all the memory
+/// there is, or stall every frame that writes it back.
+constexpr std::uintmax_t kLargestFile = 1 << 20;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -46,6 +53,40 @@ std::error_code writeBeside(const fs::path& file, int& number, const std::string
         if (error != std::errc::file_exists) break;
     }
     return error;
+}
+
+/// The whole number that `text` is written as, and nothing else: no sign, no leading zero.
+std::optional<long> wholeNumber(std::string_view text) {
+    long number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc() || stop != end || number < 0 || std::to_string(number) != text) return std::nullopt;
+    return number;
+}
+
+/// The process that wrote the file, if its name is one that `writeBeside` gives beside `file`.
+std::optional<pid_t> writerOf(const fs::path& file, std::string_view name) {
+    const std::string prefix = file.filename().string() + ".new-";
+    if (!name.starts_with(prefix)) return std::nullopt;
+    name.remove_prefix(prefix.size());
+    const std::size_t dash = name.find('-');
+    if (dash == std::string_view::npos || !wholeNumber(name.substr(dash + 1))) return std::nullopt;
+    const std::optional<long> process = wholeNumber(name.substr(0, dash));
+    if (!process || *process == 0 || *process > std::numeric_limits<pid_t>::max()) return std::nullopt;
+    return static_cast<pid_t>(*process);
+}
+
+/// Removes the new files that runs killed before putting them in place have left beside `file`. Another run of the
+/// game may be about to put its own in place, so a file goes only when no process has its writer's number any more.
+/// This process makes its own only while it writes, so one under its number was left by an earlier holder of it.
+void removeLeftovers(const fs::path& file) {
+    std::error_code error;
+    for (fs::directory_iterator entry(file.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::optional<pid_t> writer = writerOf(file, entry->path().filename().string());
+        std::error_code ignored;
+        if (!writer || entry->symlink_status(ignored).type() != fs::file_type::regular) continue;
+        if (*writer == getpid() || (kill(*writer, 0) != 0 && errno == ESRCH)) fs::remove(entry->path(), ignored);
+    }
 }
 
 /// Waits until the disk holds what the system has been given for the file or folder.
@@ -111,7 +152,7 @@ Settings::Settings(fs::path file) : file_(std::move(file)), values_(std::make_un
     if (!fs::exists(file_, ignored)) return;
 
     ScalarValues stored;
-    if (Json::sax_parse(readFile(file_).value_or(""), &stored)) {
+    if (Json::sax_parse(readFile(file_, kLargestFile).value_or(""), &stored)) {
         *values_ = std::move(stored.values);
     } else {
         unreadableFileInPlace_ = !setUnreadableFileAside();
@@ -143,10 +184,12 @@ bool Settings::getBool(const std::string& key, bool absent) const {
 
 int Settings::getInt(const std::string& key, int absent) const {
     const auto value = values_->find(key);
-    if (value == values_->end() || !value->is_number_integer()) return absent;
+    if (value == values_->end() || !value->is_number()) return absent;
     const auto number = value->get<double>();
+    // Another writer may give a whole number as 9.0; 9.5 is no count of anything.
+    const bool whole = value->is_number_integer() || std::trunc(number) == number;
     const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
-    return fits ? static_cast<int>(number) : absent;
+    return whole && fits ? static_cast<int>(number) : absent;
 }
 
 float Settings::getFloat(const std::string& key, float absent) const {
@@ -197,6 +240,10 @@ bool Settings::write() {
     const std::string bytes = values_->dump(1) + "\n";
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
+    if (!error && !leftoversRemoved_) {
+        removeLeftovers(file_);
+        leftoversRemoved_ = true;
+    }
     fs::path temporary;
     if (!error) error = writeBeside(file_, ++temporaries_, bytes, temporary);
     if (!error) {

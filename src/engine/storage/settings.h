@@ -11,11 +11,12 @@ namespace engine {
 /// The key-value store that outlives a run: one flat JSON object in one file.
 class Settings {
 public:
-    /// Loads the file. One that cannot be read is reported and kept aside under another name.
+    /// Loads the file. One that cannot be read, or is far larger than any save, is reported and kept aside under
+    /// another name, unread.
     explicit Settings(std::filesystem::path file);
     ~Settings();
 
-    // A value of the wrong type counts as absent.
+    // A value of the wrong type counts as absent. A whole number is an int, however it is written.
     bool getBool(const std::string& key, bool absent) const;
     int getInt(const std::string& key, int absent) const;
     float getFloat(const std::string& key, float absent) const;
@@ -45,6 +46,8 @@ private:
     int framesUntilRetry_ = 0;
     /// Numbers the temporary files, which this process alone names.
     int temporaries_ = 0;
+    /// Whether what killed runs left beside the file has been looked for, which the first write of a run does.
+    bool leftoversRemoved_ = false;
 };
 
 Settings& settings();
