@@ -28,6 +28,8 @@ TEST_F(Frame, FromLaunchToTheMapByTouches) {
     EXPECT_THAT(spritesShowing("loader/logo.png"), SizeIs(1));
     wait(0.1);
     EXPECT_EQ(MainLayer::getInstance().getUINode(), nullptr);
+    // The curtain is the same drawing, so it needs not the logo's picture, a second one of the window's size.
+    EXPECT_THAT(spritesShowing("loader/logo.png"), IsEmpty());
     wait(0.9);
     EXPECT_THAT(nodes("kaishi"), IsEmpty());
     wait(0.1);
@@ -35,7 +37,8 @@ TEST_F(Frame, FromLaunchToTheMapByTouches) {
     EXPECT_THAT(sounds(), ElementsAre("sound/Dunmarrow/bg.mp3"));
     EXPECT_FALSE(ButtonLayer::getInstance().isVisible());
     wait(1.6);
-    EXPECT_THAT(spritesShowing("loader/loading.png"), SizeIs(1));
+    // Its picture, and the same picture laid whole under it.
+    EXPECT_THAT(spritesShowing("loader/loading.png"), SizeIs(2));
     wait(0.1);
     EXPECT_THAT(spritesShowing("loader/loading.png"), IsEmpty());
 
