@@ -16,8 +16,9 @@ void LoadingView::onEnter() {
 
 void LoadingView::coverClearedScene() {
     // The logo and the curtain are one drawing, so the launch stays one picture from the logo into the curtain's tiles,
-    // and any other scene gives way to the curtain rather than to an empty window.
-    add(coveringWindow("loader/logo.png"), -1);
+    // and any other scene gives way to the curtain rather than to an empty window. The curtain's own picture, which it
+    // holds already, costs no memory, where the logo's would be a second one of the window's size.
+    add(coveringWindow("loader/loading.png"), -1);
 }
 
 void LoadingView::onClear() {

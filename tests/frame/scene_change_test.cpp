@@ -28,6 +28,8 @@ TEST_F(Frame, FromLaunchToTheMapByTouches) {
     EXPECT_THAT(spritesShowing("loader/logo.png"), SizeIs(1));
     wait(0.1);
     EXPECT_EQ(MainLayer::getInstance().getUINode(), nullptr);
+    // The curtain is the same drawing, so it needs not the logo's picture, a second one of the window's size.
+    EXPECT_THAT(spritesShowing("loader/logo.png"), IsEmpty());
     wait(0.9);
     EXPECT_THAT(nodes("kaishi"), IsEmpty());
     wait(0.1);
@@ -35,7 +37,8 @@ TEST_F(Frame, FromLaunchToTheMapByTouches) {
     EXPECT_THAT(sounds(), ElementsAre("sound/Dunmarrow/bg.mp3"));
     EXPECT_FALSE(ButtonLayer::getInstance().isVisible());
     wait(1.6);
-    EXPECT_THAT(spritesShowing("loader/loading.png"), SizeIs(1));
+    // Its picture, and the same picture laid whole under it.
+    EXPECT_THAT(spritesShowing("loader/loading.png"), SizeIs(2));
     wait(0.1);
     EXPECT_THAT(spritesShowing("loader/loading.png"), IsEmpty());
 
@@ -74,6 +77,42 @@ TEST_F(Frame, TheLogoTurnsIntoTheCurtainUnseen) {
         EXPECT_LE(largestChange(logo, screenshot()), 2);
     }
 }
+
+// The logo and the curtain cover the window, so a tall window crops their sides and a wide one their top and foot;
+// the shell, the fish and the name must keep clear of all four edges. Only water reaches them, and the sea's colours
+// all have less red than green, where the name's outline, its letters and the warm fish have more.
+class LogoShapes : public PlayTest, public testing::WithParamInterface<Size> {
+protected:
+    static int warmPixelsAtTheEdges(const Image& shot) {
+        constexpr int kBand = 6;
+        int warm = 0;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                const bool atEdge = std::min({x, y, shot.width() - 1 - x, shot.height() - 1 - y}) < kBand;
+                const Pixel pixel = shot.at(x, y);
+                if (atEdge && pixel.r > pixel.g + 24) ++warm;
+            }
+        }
+        return warm;
+    }
+};
+
+TEST_P(LogoShapes, ShowTheNameWhole) {
+    options.size = GetParam();
+    launch();
+    wait(0.2);
+    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the logo";
+    wait(1.0);
+    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the curtain over the emptied logo";
+    waitForScene(SCENE_HOME);
+    changeTo(SCENE_MAP);
+    wait(1.0);
+    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the curtain between the title and the map";
+}
+
+INSTANTIATE_TEST_SUITE_P(FromThreeByFourToTwentyOneByNine, LogoShapes,
+                         testing::Values(Size{768, 1024}, PlayTest::kFourToThree, PlayTest::kSixteenToNine,
+                                         Size{2560, 1080}));
 
 TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
     const char* chartboost = "showChartBoostInterstitial";
