@@ -145,6 +145,10 @@ public:
     void setColor(Color color) { color_ = color; }
     /// Makes opacity and colour apply to the children too. Set on every node of a layout.
     void setTintsChildren(bool tints) { tintsChildren_ = tints; }
+    /// Draws the children as one picture, which the highest opacity among them then fades as a whole, so that where
+    /// they overlap none shows through another; each child keeps its opacity against that one. The node's own
+    /// content, if it has any, lies behind them.
+    void setFadesChildrenAsOne(bool asOne) { fadesChildrenAsOne_ = asOne; }
 
     /// Draws the subtree.
     void render(Renderer& renderer, const Affine& parentTransform, const Tint& parentTint);
@@ -207,6 +211,10 @@ private:
     void enter();
     void exit();
     void advanceActions(size_t count, double seconds);
+    /// Answers false, having drawn nothing, when the children are as well drawn one by one.
+    bool drawChildrenAsOne(Renderer& renderer, const Affine& transform, const Tint& tint, const Tint& childTint);
+    /// The box around the content of every shown node below this one, under the transform.
+    Rect boxOfChildren(const Affine& transform) const;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
@@ -228,6 +236,7 @@ private:
     bool touchEnabled_ = true;
     bool visible_ = true;
     bool tintsChildren_ = false;
+    bool fadesChildrenAsOne_ = false;
     bool running_ = false;
     bool updating_ = false;
 };
