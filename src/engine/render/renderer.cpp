@@ -76,9 +76,12 @@ float Renderer::largestPixelsPerUnit() const {
 
 void Renderer::drawFrame(const std::function<void()>& draw) {
     use({nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)});
-    clearToBackdrop();
+    // Cleared only as its first quads go out: software OpenGL finishes all that a target has been given whenever
+    // another target is drawn into, and the pictures drawn as one come first.
+    windowClearDue_ = true;
     draw();
     flush();
+    if (std::exchange(windowClearDue_, false)) clearToBackdrop();
     keepPagesForNextFrame();
 }
 
@@ -304,6 +307,11 @@ void Renderer::flush() {
     // Before any of the batch reaches the target: a picture drawn between the target's batches made software OpenGL
     // finish all that the target had so far, for each picture, which cost a tank of faded fish 60 ms a frame.
     drawWholes();
+    if (!target_.texture && std::exchange(windowClearDue_, false)) {
+        const std::vector<DeviceQuad> showing = std::exchange(waiting_, {});
+        clearToBackdrop();
+        waiting_ = showing;
+    }
     if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
         const Size screen = screenSize();
         still_.standIn(waiting_, {.device = device_.get(),

@@ -123,6 +123,7 @@ private:
     /// Kept from frame to frame while each frame uses them.
     std::vector<Page> pages_;
     bool drawingWholes_ = false;
+    bool windowClearDue_ = false;
 };
 
 Renderer& renderer();
