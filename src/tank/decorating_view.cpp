@@ -40,9 +40,7 @@ void KELVOZhuangShiView::onRun() {
     gameData().setNeedZhuangShiKELVO(false);
 
     for (const int species : gameData().getAddYuKELVO()) addZhuangShiYuKELVO(species);
-    for (const Yu* fish : fishIn(ui().at("gang/yu"))) {
-        for (Node* part : fish->parts()) part->setOpacity(kFadedFish);
-    }
+    for (Yu* fish : fishIn(ui().at("gang/yu"))) fish->fadeAsOne(kFadedFish);
 
     run(after(kEntranceSeconds, [this] {
         gameData().setZhuangShiStateKELVO(0);  // New seaweed is fresh, however dirty the tank.

@@ -112,9 +112,20 @@ void Yu::fallSick() {
     setMoveState(MOVE_STATE_SWIM);
 }
 
+Node* Yu::armature() const {
+    return at("yu_node").childWithTag(kArmatureTag);
+}
+
 std::vector<Node*> Yu::parts() const {
-    const Node* armature = at("yu_node").childWithTag(kArmatureTag);
-    return armature ? armature->children() : std::vector<Node*>{};
+    const Node* skeleton = armature();
+    return skeleton ? skeleton->children() : std::vector<Node*>{};
+}
+
+void Yu::fadeAsOne(int opacity) {
+    Node* skeleton = armature();
+    if (!skeleton) return;
+    skeleton->setFadesChildrenAsOne(true);
+    for (Node* part : skeleton->children()) part->setOpacity(opacity);
 }
 
 bool Yu::isHit(Vec2 worldPoint) const {

@@ -72,6 +72,9 @@ public:
     std::vector<Node*> parts() const;
     /// Whether a world point lies on any of those.
     bool isHit(Vec2 worldPoint) const;
+    /// Gives every part that opacity, and fades the fish as one picture by it, so that no fin or stripe shows through
+    /// the body.
+    void fadeAsOne(int opacity);
 
     // Hooks for a change of surroundings. No fish needs them yet.
     void stayState() {}
@@ -79,6 +82,8 @@ public:
     void YuTangState() {}
 
 private:
+    /// The node whose children are the parts; none if the armature could not be built.
+    Node* armature() const;
     void update(float seconds) override;
 };
 

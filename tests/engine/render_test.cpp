@@ -382,6 +382,61 @@ TEST_F(Drawing, APictureEncodedAheadIsSavedAsItIsAtTheSave) {
     }
 }
 
+TEST_F(Drawing, ChildrenFadedAsOneShowNoneThroughAnother) {
+    renderer().setBackdrop({0, 0, 200, 255});
+    Node& fish = scene().addNew<Node>();
+    Sprite& fin = addSquare(fish, kRed, {100, 100});
+    Sprite& body = addSquare(fish, kGreen, {150, 100});
+    for (Sprite* part : {&fin, &body}) part->setOpacity(155);
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(61, 155, 31, 255)) << "part by part, the fin shows through the body";
+
+    fish.setFadesChildrenAsOne(true);
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(0, 155, 78, 255));
+    EXPECT_THAT(drawnAt({80, 100}), IsColor(155, 0, 78, 255));
+    EXPECT_EQ(fin.opacity(), 155);
+
+    // Against the highest: a fin fainter than the body stays fainter, and one left opaque is drawn as ever.
+    fin.setOpacity(100);
+    EXPECT_THAT(drawnAt({80, 100}), IsColor(100, 0, 122, 255));
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(0, 155, 78, 255));
+    fin.setOpacity(255);
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(100, 155, 0, 255));
+
+    // The holder's own opacity and colour, passed down, apply to the whole picture.
+    fin.setOpacity(155);
+    fish.setTintsChildren(true);
+    fish.setOpacity(128);
+    fish.setColor({255, 0, 255});
+    EXPECT_THAT(drawnAt({130, 100}), IsColor(0, 0, 139, 255));
+    EXPECT_THAT(drawnAt({80, 100}), IsColor(78, 0, 139, 255));
+}
+
+TEST_F(Drawing, ChildrenFadedAsOneLookAsIfFadedAloneWhereNoneOverlaps) {
+    // Light, so that a dark fringe around the soft edges would show.
+    renderer().setBackdrop({240, 250, 235, 255});
+    Node& holder = scene().addNew<Node>();
+    Sprite& blots = holder.addNew<Sprite>(Texture::trimmedFrom(sparsePicture(1)));
+    blots.setScale(0.5f);
+    Sprite& square = addSquare(holder, {0, 90, 250, 200}, {150, 40});
+    square.setColor({255, 200, 120});
+    for (Sprite* part : {&blots, &square}) part->setOpacity(155);
+
+    for (const auto& [position, scale, rotation] : {std::tuple{Vec2{120.4f, 140.7f}, Vec2{1, 1}, 0.0f},
+                                                    {{250.5f, 150.2f}, {-1.3f, 1.3f}, 0.0f},
+                                                    {{170, 160}, {0.8f, 0.8f}, 30.0f},
+                                                    {{-20.2f, 250.6f}, {1, 1}, 0.0f}}) {
+        SCOPED_TRACE(testing::PrintToString(position));
+        holder.setPosition(position);
+        holder.setScale(scale.x, scale.y);
+        holder.setRotation(rotation);
+        holder.setFadesChildrenAsOne(false);
+        const Image alone = screenshot();
+        holder.setFadesChildrenAsOne(true);
+        EXPECT_EQ(differentPixels(alone, screenshot()), 0);
+        EXPECT_EQ(differentPixels(alone, drawnInWindow()), 0);
+    }
+}
+
 TEST_F(Drawing, TheBackdropShowsWhereNothingIsDrawnAndUnderWhatIsSeeThrough) {
     constexpr Pixel kSea{40, 120, 200, 255};
     renderer().setBackdrop(kSea);

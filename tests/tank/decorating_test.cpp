@@ -112,6 +112,40 @@ TEST_F(Decorating, TheDeleteButtonGoesAtATapBesideItOrAfterThreeSeconds) {
     EXPECT_THAT(gameData().getZhuangShiShanHuKELVO(), SizeIs(1));
 }
 
+TEST_F(Decorating, EachFishIsFadedAsOnePicture) {
+    launchInto(SCENE_ZHUANGSHI, [] { gameData().setAddYuKELVO({21, 25, 30}); });
+    wait(2);
+    const std::vector<Yu*> fish = tankFish();
+    ASSERT_THAT(fish, SizeIs(3));
+    const auto eachPart = [&](const std::function<void(Node&)>& visit) {
+        for (const Yu* one : fish) std::ranges::for_each(one->parts(), [&](Node* part) { visit(*part); });
+    };
+    eachPart([](Node& part) { EXPECT_EQ(part.opacity(), 155); });
+    const Image faded = screenshot();
+    eachPart([](Node& part) { part.setOpacity(255); });
+    const Image whole = screenshot();
+    for (Yu* one : fish) one->at("yu_node").setVisible(false);
+    const Image water = screenshot();
+
+    // Where fins, stripes and eyes lie over the body too, each pixel is that share of the way from the water to the
+    // whole fish.
+    const auto off = [](int shown, int under, int over) {
+        return std::abs(shown - under - (over - under) * 155 / 255);
+    };
+    int onFish = 0;
+    int astray = 0;
+    for (size_t i = 0; i < faded.pixels().size(); ++i) {
+        const Pixel behind = water.pixels()[i];
+        const Pixel front = whole.pixels()[i];
+        const Pixel got = faded.pixels()[i];
+        onFish += front != behind;
+        astray +=
+            std::max({off(got.r, behind.r, front.r), off(got.g, behind.g, front.g), off(got.b, behind.b, front.b)}) > 3;
+    }
+    EXPECT_GT(onFish, 3 * 3000);
+    EXPECT_EQ(astray, 0);
+}
+
 TEST_F(Decorating, NeitherAFishNorAnotherPieceHidesTheDeleteButton) {
     enterWith(ZHUANGSHI_JIASHAN, {-200, 200});
     const Node& button = piece("jiashan", 1).at("caozuo_node/func_node/close");

@@ -16,6 +16,12 @@ SDL_BlendMode premultipliedBlend() {
     return kMode;
 }
 
+/// Page heights go up in steps, so that a scene whose pictures grow a little does not need a new page each frame.
+int roundedUp(int pixels) {
+    constexpr int kStep = 64;
+    return (pixels + kStep - 1) / kStep * kStep;
+}
+
 std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(std::clamp(fraction * 256, 0.0f, 255.0f));
 }
@@ -84,9 +90,13 @@ float Renderer::largestPixelsPerUnit() const {
 
 void Renderer::drawFrame(const std::function<void()>& draw) {
     use({nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)});
-    clearToBackdrop();
+    // Cleared only as its first quads go out: software OpenGL finishes all that a target has been given whenever
+    // another target is drawn into, and the pictures drawn as one come first.
+    windowClearDue_ = true;
     draw();
     flush();
+    if (std::exchange(windowClearDue_, false)) clearToBackdrop();
+    keepPagesForNextFrame();
 }
 
 void Renderer::present() {
@@ -130,6 +140,109 @@ bool Renderer::putOff(std::function<void()> draw) {
     if (!putOff_) return false;
     putOff_->push_back(std::move(draw));
     return true;
+}
+
+std::optional<PixelRect> Renderer::Page::place(int width, int height) {
+    const auto side = [this](float Size::*along) { return static_cast<int>(texture->size().*along); };
+    if (drawing || width > side(&Size::width)) return std::nullopt;
+    if (x + width > side(&Size::width)) {
+        x = 0;
+        y += std::exchange(row, 0);
+    }
+    if (y + height > side(&Size::height)) return std::nullopt;
+    const PixelRect placed{x, y, width, height};
+    x += width;
+    row = std::max(row, height);
+    usedInFrame = true;
+    filled = std::max(filled, y + row);
+    return placed;
+}
+
+void Renderer::drawAsOne(const Rect& box, const Tint& tint, std::function<void(const Affine&)> draw) {
+    const Rect shown = box.intersection(target_.clip);
+    if (shown.isEmpty()) return;
+    // On whole pixels of the target, so that the picture is laid down one to one, exactly as it would have been drawn.
+    const Rect pixels = target_.toPixels.apply(shown);
+    const float left = std::floor(pixels.left);
+    const float top = std::floor(pixels.bottom);
+    const int width = static_cast<int>(std::ceil(pixels.right) - left);
+    const int height = static_cast<int>(std::ceil(pixels.top) - top);
+
+    Page* page = nullptr;
+    std::optional<PixelRect> placed;
+    for (Page& candidate : pages_) {
+        if ((placed = candidate.place(width, height))) {
+            page = &candidate;
+            break;
+        }
+    }
+    if (!placed) {
+        // As wide as the target, since what is drawn as one lies within it; the frame's end makes it taller if need be.
+        const auto across = static_cast<int>(std::ceil(target_.toPixels.apply(target_.clip).size().width));
+        page = &pages_.emplace_back(Page{.texture = Texture::target(std::max(width, across), roundedUp(height))});
+        placed = page->place(width, height);
+    }
+    if (!page->texture->handle()) return;
+    page->texture->drawnInto();  // A quad that shows it never stands for the same pixels twice.
+
+    // A page's points are its pixels, y up.
+    const auto pageHeight = page->texture->size().height;
+    const auto across = static_cast<float>(placed->x);
+    const auto down = static_cast<float>(placed->y);
+    const Affine intoPicture = Affine{1, 0, 0, -1, across - left, pageHeight - down + top} * target_.toPixels;
+    const Rect area{across, pageHeight - down - static_cast<float>(height), across + static_cast<float>(width),
+                    pageHeight - down};
+    drawPicture(*page->texture, area, intoPicture.inverse(), tint);
+    page->toDraw.push_back({area, intoPicture, std::move(draw)});
+}
+
+void Renderer::keepPagesForNextFrame() {
+    // Those that the frame did not need are let go, as the scene that needed them may have gone.
+    std::erase_if(pages_, [](const Page& page) { return !page.usedInFrame; });
+    // Those that it filled become one, so that the next frame changes its target once for all of them.
+    constexpr int kTallest = 4096;
+    int width = 0;
+    int height = 0;
+    for (const Page& page : pages_) {
+        width = std::max(width, static_cast<int>(page.texture->size().width));
+        height += page.filled;
+    }
+    if (pages_.size() > 1 && height <= kTallest) {
+        pages_.clear();
+        pages_.push_back({.texture = Texture::target(width, roundedUp(height))});
+    }
+    for (Page& page : pages_) {
+        page.usedInFrame = false;
+        page.filled = 0;
+    }
+}
+
+void Renderer::drawWholes() {
+    if (std::ranges::none_of(pages_, [](const Page& page) { return !page.toDraw.empty(); })) return;
+    const Target outer = target_;
+    std::vector<DeviceQuad> showing = std::exchange(waiting_, {});
+    const bool wasDrawing = std::exchange(drawingWholes_, true);
+    // By index: a picture within a picture may add a page.
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (!pages_[i].toDraw.empty() && !pages_[i].drawing) drawPage(pages_[i]);
+    }
+    use(outer);
+    drawingWholes_ = wasDrawing;
+    waiting_ = std::move(showing);
+}
+
+void Renderer::drawPage(Page& page) {
+    page.drawing = true;
+    const Ref<Texture> texture = page.texture;
+    const Size size = texture->size();
+    use({texture->handle(), letterbox(size, size), Rect::from({}, size)});
+    clear({});
+    for (const Whole& whole : std::exchange(page.toDraw, {})) whole.draw(whole.intoPicture);
+    flush();
+    // `pages_` may have grown, so the page is found again.
+    for (Page& same : pages_) {
+        if (same.texture == texture) same.drawing = false;
+    }
 }
 
 void Renderer::use(const Target& target) {
@@ -227,6 +340,14 @@ void Renderer::drawQuad(const Texture* texture, const std::array<Vertex, 4>& cor
 
 void Renderer::flush() {
     if (waiting_.empty()) return;
+    // Before any of the batch reaches the target: a picture drawn between the target's batches made software OpenGL
+    // finish all that the target had so far, for each picture, which cost a tank of faded fish 60 ms a frame.
+    drawWholes();
+    if (!target_.texture && std::exchange(windowClearDue_, false)) {
+        const std::vector<DeviceQuad> showing = std::exchange(waiting_, {});
+        clearToBackdrop();
+        waiting_ = showing;
+    }
     if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
         const Size screen = screenSize();
         still_.standIn(waiting_, {.device = device_.get(),
@@ -238,6 +359,10 @@ void Renderer::flush() {
     }
     submit(waiting_);
     waiting_.clear();
+    // The quads sent show the pictures, and the graphics card draws in order: the pages may be filled anew.
+    if (!drawingWholes_) {
+        for (Page& page : pages_) page.x = page.y = page.row = 0;
+    }
 }
 
 void Renderer::submit(std::vector<DeviceQuad>& quads) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/still_layer.h"
@@ -58,6 +59,11 @@ public:
     /// Keeps a drawing for the end of the `drawPuttingOff` that is running, and answers false, keeping nothing, where
     /// none is, or within a clip, a texture or another drawing put off, which would not reach that far.
     bool putOff(std::function<void()> draw);
+    /// Lays down a picture of what `draw` draws, with the tint, so that what it puts one over another is faded as a
+    /// whole. `box` holds all that it draws, in window points; `draw` is given the transform that takes window points
+    /// into the picture. It runs later in the frame, before what is drawn now reaches the target, so that the target
+    /// need not be left for it in the middle of a batch; it keeps by value what it needs.
+    void drawAsOne(const Rect& box, const Tint& tint, std::function<void(const Affine&)> draw);
 
     /// How many of the window's pixels a design unit covers along the side that the window stretches most, as a
     /// background that must fill the window is drawn.
@@ -75,10 +81,39 @@ private:
         Rect clip;
     };
 
+    /// A picture of `drawAsOne` that the waiting quads show, and that has yet to be drawn.
+    struct Whole {
+        /// Where it lies in its page, in the page's points.
+        Rect area;
+        Affine intoPicture;
+        std::function<void(const Affine&)> draw;
+    };
+    /// A texture that the pictures of `drawAsOne` are packed into side by side, to be drawn into in one go.
+    struct Page {
+        Ref<Texture> texture;
+        std::vector<Whole> toDraw;
+        /// Where the next picture goes, in pixels from the top-left corner, and the height of the row it starts.
+        int x = 0;
+        int y = 0;
+        int row = 0;
+        bool drawing = false;
+        bool usedInFrame = false;
+        /// The most of its height that the frame has filled.
+        int filled = 0;
+
+        /// Room for a picture of that many pixels, counted from the top-left corner, which it then holds; none if it
+        /// has no more room.
+        std::optional<PixelRect> place(int width, int height);
+    };
+
     Size screenSize() const;
     PixelRect pixelClip() const;
     void use(const Target& target);
     void flush();
+    /// Draws the pictures that the waiting quads show.
+    void drawWholes();
+    void drawPage(Page& page);
+    void keepPagesForNextFrame();
     /// Sends the quads to the graphics card, leaving out what the first one hides.
     void submit(std::vector<DeviceQuad>& quads);
 
@@ -92,6 +127,10 @@ private:
     std::vector<DeviceQuad> waiting_;
     std::vector<DeviceVertex> triangles_;
     StillLayer still_;
+    /// Kept from frame to frame while each frame uses them.
+    std::vector<Page> pages_;
+    bool drawingWholes_ = false;
+    bool windowClearDue_ = false;
 };
 
 Renderer& renderer();

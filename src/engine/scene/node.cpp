@@ -130,10 +130,45 @@ void Node::render(Renderer& renderer, const Affine& parentTransform, const Tint&
 
 void Node::drawSubtree(Renderer& renderer, const Affine& transform, const Tint& tint) {
     const Tint childTint = tintsChildren_ ? tint : Tint{};
+    if (fadesChildrenAsOne_ && drawChildrenAsOne(renderer, transform, tint, childTint)) return;
     auto child = children_.begin();
     for (; child != children_.end() && (*child)->zOrder_ < 0; ++child) (*child)->render(renderer, transform, childTint);
     if (tint.a > 0) draw(renderer, transform, tint);
     for (; child != children_.end(); ++child) (*child)->render(renderer, transform, childTint);
+}
+
+bool Node::drawChildrenAsOne(Renderer& renderer, const Affine& transform, const Tint& tint, const Tint& childTint) {
+    int highest = 0;
+    for (const auto& child : children_) {
+        if (child->visible_) highest = std::max(highest, child->opacity_);
+    }
+    // Fully opaque, they look the same drawn one by one, which costs less.
+    if (highest == 0 || highest == 255 || childTint.a <= 0) return false;
+
+    if (tint.a > 0) draw(renderer, transform, tint);
+    const float lifted = static_cast<float>(highest) / 255;
+    // The colour is passed down as ever; the opacity goes on the picture instead.
+    const Tint inPicture{childTint.r, childTint.g, childTint.b, 1 / lifted};
+    renderer.drawAsOne(boxOfChildren(transform), {1, 1, 1, childTint.a * lifted},
+                       [this, &renderer, transform, inPicture](const Affine& intoPicture) {
+                           for (const auto& child : children_)
+                               child->render(renderer, intoPicture * transform, inPicture);
+                       });
+    return true;
+}
+
+Rect Node::boxOfChildren(const Affine& transform) const {
+    std::optional<Rect> box;
+    const auto take = [&box](const Rect& more) {
+        if (!more.isEmpty()) box = box ? box->united(more) : more;
+    };
+    for (const auto& child : children_) {
+        if (!child->visible_) continue;
+        const Affine placed = transform * child->localTransform();
+        take(placed.apply(Rect::from({}, child->size_)));
+        take(child->boxOfChildren(placed));
+    }
+    return box.value_or(Rect{});
 }
 
 void Node::run(Action action) {

@@ -152,6 +152,10 @@ public:
     bool isLifted() const { return lifted_; }
     void setLiftsDescendants(bool lifts) { liftsDescendants_ = lifts; }
     bool liftsDescendants() const { return liftsDescendants_; }
+    /// Draws the children as one picture, which the highest opacity among them then fades as a whole, so that where
+    /// they overlap none shows through another; each child keeps its opacity against that one. The node's own
+    /// content, if it has any, lies behind them.
+    void setFadesChildrenAsOne(bool asOne) { fadesChildrenAsOne_ = asOne; }
 
     /// Draws the subtree.
     void render(Renderer& renderer, const Affine& parentTransform, const Tint& parentTint);
@@ -214,6 +218,10 @@ private:
     void enter();
     void exit();
     void advanceActions(size_t count, double seconds);
+    /// Answers false, having drawn nothing, when the children are as well drawn one by one.
+    bool drawChildrenAsOne(Renderer& renderer, const Affine& transform, const Tint& tint, const Tint& childTint);
+    /// The box around the content of every shown node below this one, under the transform.
+    Rect boxOfChildren(const Affine& transform) const;
 
     Node* parent_ = nullptr;
     std::vector<Ref<Node>> children_;
@@ -237,6 +245,7 @@ private:
     bool tintsChildren_ = false;
     bool lifted_ = false;
     bool liftsDescendants_ = false;
+    bool fadesChildrenAsOne_ = false;
     bool running_ = false;
     bool updating_ = false;
 };
