@@ -28,6 +28,20 @@ Rect inSpaceOf(const Node& node, const Rect& world) {
     return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x), std::max(low.y, high.y)};
 }
 
+/// The same things in an order that luck decides.
+template <class T>
+void shuffle(std::vector<T>& items) {
+    for (size_t i = items.size(); i > 1; --i) std::swap(items[i - 1], items[randomBelow(static_cast<int>(i))]);
+}
+
+/// Where a fish is, and whether it faces left, that has swum a share of the way round its lane (the fraction counts)
+/// from the left end, heading right. Either way its tail is in the lane.
+std::pair<Vec2, bool> placeRound(const Lane& lane, float round, float height) {
+    const float along = 2 * lane.leg() * (round - std::floor(round));
+    if (along < lane.leg()) return {{lane.left.xAfterTurning + along, height}, false};
+    return {{lane.right.xAfterTurning - (along - lane.leg()), height}, true};
+}
+
 }  // namespace
 
 FeedingSchool::FeedingSchool(Node& holder, std::vector<Rect> overTheWater) {
@@ -67,27 +81,28 @@ Lane FeedingSchool::laneAt(float height) const {
 
 std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(size_t count) const {
     const size_t heights = std::max<size_t>(1, (count + kFishAtAHeight - 1) / kFishAtAHeight);
-    const auto heightOf = [&](size_t row) {
-        return heights == 1 ? shown_.top / 2 : shown_.top * static_cast<float>(row) / static_cast<float>(heights - 1);
-    };
+    const auto share = [&](size_t row) { return heights == 1 ? 0.5f : static_cast<float>(row) / (heights - 1); };
+    // How far round its lane the second of a pair starts from the first: from a quarter to three quarters, so that the
+    // two pass where the other pairs do not, and never swim the same way close together.
+    std::vector<float> behind;
+    for (size_t row = 0; row < heights; ++row) behind.push_back(0.25f + 0.5f * share(row));
+    shuffle(behind);
 
-    // The first of each pair starts somewhere in the left half, each height further along, and the second as far
-    // into the right half, facing the other way. Either may face either way there, its tail still in view.
     std::vector<Place> places;
     for (size_t row = 0; row < heights; ++row) {
-        const float height = heightOf(row);
+        const float height = shown_.top * share(row);
         const Lane lane = laneAt(height);
-        const float from = lane.left.xAfterTurning;
-        const float room = std::max(0.0f, lane.right.xAfterTurning - from);
-        const float along = (static_cast<float>(row) + 0.2f + 0.06f * randomFloatBelow(11)) / (2.0f * heights);
-        const bool facesLeft = randomBelow(2) == 1;
         const float lengthSeconds = briskLengthSeconds();
-        places.push_back({{from + room * along, height}, facesLeft, lane, lengthSeconds});
-        places.push_back({{from + room * (1 - along), height}, !facesLeft, lane, lengthSeconds});
+        // The firsts of the pairs start spread round their lanes, each height further along.
+        const float first = (static_cast<float>(row) + 0.1f * randomFloatBelow(10)) / static_cast<float>(heights);
+        for (const float round : {first, first + behind[row]}) {
+            const auto [start, facesLeft] = placeRound(lane, round, height);
+            places.push_back({start, facesLeft, lane, lengthSeconds});
+        }
     }
     places.resize(count);
     // So that neither the order of the tank nor its species decides who swims where.
-    for (size_t i = places.size(); i > 1; --i) std::swap(places[i - 1], places[randomBelow(static_cast<int>(i))]);
+    shuffle(places);
     return places;
 }
 

@@ -111,14 +111,17 @@ float briskLengthSeconds() {
 
 void swimForever(Yu& fish, bool slowly, const Lane& lane, std::optional<float> lengthSeconds) {
     const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
-    const auto leg = [&] { return lengthSeconds.value_or(seconds + dawdling()); };
+    const auto legSeconds = [&] { return lengthSeconds.value_or(seconds + dawdling()); };
     const Wall ahead = fish.facesLeft() ? lane.left : lane.right;
     const Wall behind = fish.facesLeft() ? lane.right : lane.left;
-    const float share = std::abs(ahead.x - fish.x()) / lane.width();
+    const float toWall = std::abs(ahead.x - fish.x());
 
-    Action first = moveTo(lengthSeconds ? share * *lengthSeconds : share * seconds + dawdling(), {ahead.x, fish.y()});
-    Action back = crossing(ahead, behind, fish.y(), leg());
-    Action forth = crossing(behind, ahead, fish.y(), leg());
+    // At a pace of its own a fish keeps one speed throughout, so that another at that pace stays as far round.
+    const float firstSeconds =
+        lengthSeconds ? toWall / lane.leg() * *lengthSeconds : toWall / lane.width() * seconds + dawdling();
+    Action first = moveTo(firstSeconds, {ahead.x, fish.y()});
+    Action back = crossing(ahead, behind, fish.y(), legSeconds());
+    Action forth = crossing(behind, ahead, fish.y(), legSeconds());
     fish.setMoveState(MOVE_STATE_SWIM);
     fish.run(sequence(std::move(first), forever(std::move(back), std::move(forth))));
 }

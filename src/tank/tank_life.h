@@ -38,6 +38,8 @@ struct Lane {
     Wall right;
 
     float width() const { return right.x - left.x; }
+    /// How far a fish swims from one turn to the next.
+    float leg() const { return right.x - left.xAfterTurning; }
     /// The nearest point to `x` that a fish facing that way can swim to from `from`, moving on ahead, with its tail
     /// still in the lane.
     float ahead(bool facesLeft, float from, float x) const {
