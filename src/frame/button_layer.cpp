@@ -240,19 +240,18 @@ void ButtonLayer::onAchievement() {
 }
 
 std::vector<Rect> ButtonLayer::restingButtonBoxes() const {
-    // Each box is taken where the button is, and moved to where it comes to rest.
-    const auto restingAt = [](const Rect& box, Vec2 from, Vec2 to) {
-        return Rect{box.left + to.x - from.x, box.bottom + to.y - from.y, box.right + to.x - from.x,
-                    box.top + to.y - from.y};
+    // The fan's buttons are centred on their places; the More button's picture lies where it is within its view.
+    const auto inFan = [&](const MenuItem& button, Vec2 offset) {
+        return Rect::around(fanMenuPosition_ + offset, button.size() * buttonScale_);
     };
-    const auto inFan = [&](const Node& button, Vec2 offset) {
-        return restingAt(button.worldBox(), button.worldPosition(), fanMenuPosition_ + offset);
-    };
+    const Rect more = moreGamesButton_->place();
+    const Vec2 moreCorner = Vec2{more.left, more.bottom} + moreGamesPlace(1) - moreGamesButton_->position();
+
     std::vector<Rect> boxes;
     if (!isVisible()) return boxes;
     boxes.push_back(inFan(*setOnButton_, {}));
     if (mapButton_->isVisible()) boxes.push_back(inFan(*mapButton_, {0, -fanStep().y}));
-    boxes.push_back(restingAt(moreGamesButton_->place(), moreGamesButton_->position(), moreGamesPlace(1)));
+    boxes.push_back(Rect::from(moreCorner, more.size()));
     if (nextButton_->isVisible()) boxes.push_back(nextButtonPlace());
     return boxes;
 }
