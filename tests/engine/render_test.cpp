@@ -447,6 +447,55 @@ TEST_F(Drawing, TheBackdropShowsWhereNothingIsDrawnAndUnderWhatIsSeeThrough) {
     EXPECT_EQ(drawnAt({300, 200}), kBlack);
 }
 
+TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
+    renderer().setBackdrop({40, 120, 200, 255});
+    SDL_Renderer* device = renderer().device().get();
+    // What the frame before left in the window, which must not show through.
+    const auto dirtyWindow = [device] {
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_SetRenderDrawColor(device, 255, 0, 0, 255);
+        SDL_RenderClear(device);
+    };
+    Sprite& cover = addSquare(scene(), {0, 0, 250, 255}, windowSize().center());
+    struct Case {
+        const char* what;
+        Vec2 shift;
+        Vec2 scale;
+        float rotation;
+        int opacity;
+    };
+    for (const Case& each : {Case{"hides the window", {}, {4, 3}, 0, 255},
+                             {"falls short of the left edge", {3, 0}, {4, 3}, 0, 255},
+                             {"is see-through", {}, {4, 3}, 0, 128},
+                             {"is turned", {}, {4.2f, 3.2f}, 5, 255}}) {
+        SCOPED_TRACE(each.what);
+        cover.setPosition(windowSize().center() + each.shift);
+        cover.setScale(each.scale.x, each.scale.y);
+        cover.setRotation(each.rotation);
+        cover.setOpacity(each.opacity);
+        dirtyWindow();
+        const Image window = drawnInWindow();
+        EXPECT_EQ(differentPixels(window, screenshot()), 0);
+    }
+
+    // A window wider than the game: the bar beside it is cleared though the game's area is hidden.
+    cover.setPosition(windowSize().center());
+    cover.setScale(4, 3);
+    cover.setRotation(0);
+    cover.setOpacity(255);
+    SDL_Window* wide = SDL_RenderGetWindow(device);
+    SDL_SetWindowSize(wide, 500, 300);
+    dirtyWindow();
+    renderer().drawFrame([] { director().draw(); });
+    for (const auto& [x, wanted] : {std::pair{10, kBlack}, {250, Pixel{0, 0, 250, 255}}}) {
+        Pixel pixel;
+        const SDL_Rect one{x, 150, 1, 1};
+        SDL_RenderReadPixels(device, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        EXPECT_EQ(pixel, wanted) << x;
+    }
+    SDL_SetWindowSize(wide, 400, 300);
+}
+
 TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {
     auto& grid = scene().addNew<GridNode>();
     addSquare(grid, kRed, {200, 150}).setScale(4);

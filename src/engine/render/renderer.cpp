@@ -73,7 +73,8 @@ Renderer::Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay) : ga
     SDL_Renderer* device = SDL_CreateRenderer(window, -1, flags);
     if (!device) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     device_.reset(device, SDL_DestroyRenderer);
-    SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
+    // Fills are only ever the backdrop, which is opaque: blending it would read every pixel for nothing.
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
 }
 
 Size Renderer::screenSize() const {
@@ -269,13 +270,37 @@ void Renderer::clear(Pixel color) {
 }
 
 void Renderer::clearToBackdrop() {
-    constexpr Pixel kBlack{0, 0, 0, 255};
-    clear(kBlack);
-    if (backdrop_ == kBlack) return;
-    if (!target_.texture) windowCleared_ = backdrop_;
+    flush();
+    if (!target_.texture) {
+        windowCleared_ = backdrop_;
+        windowBatchSent_ = false;
+    }
+    paintBackdrop(true);
+}
+
+void Renderer::paintBackdrop(bool gameArea) {
+    SDL_Renderer* device = device_.get();
+    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
+    SDL_RenderClear(device);
+    if (!gameArea || backdrop_ == Pixel{0, 0, 0, 255}) return;
     // Unlike a clear, a fill keeps to the clip, which is the game's area.
-    SDL_SetRenderDrawColor(device_.get(), backdrop_.r, backdrop_.g, backdrop_.b, 255);
-    SDL_RenderFillRect(device_.get(), nullptr);
+    SDL_SetRenderDrawColor(device, backdrop_.r, backdrop_.g, backdrop_.b, 255);
+    SDL_RenderFillRect(device, nullptr);
+}
+
+void Renderer::clearWindowUnder(const DeviceQuad& first) {
+    // Software OpenGL clears and fills pixel by pixel, which costs a frame as much as a layer of pictures; where the
+    // first quad hides the game's area, there is nothing to clear but the bars of a letterbox, if there are any.
+    const PixelRect clip = pixelClip();
+    const Rect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.width),
+                    static_cast<float>(clip.y + clip.height)};
+    const Rect hidden = first.cover();
+    if (hidden.intersection(area) != area) {
+        paintBackdrop(true);
+        return;
+    }
+    const Size screen = screenSize();
+    if (area != Rect{0, 0, screen.width, screen.height}) paintBackdrop(false);
 }
 
 Image Renderer::readBack(Texture& target) {
@@ -343,10 +368,10 @@ void Renderer::flush() {
     // Before any of the batch reaches the target: a picture drawn between the target's batches made software OpenGL
     // finish all that the target had so far, for each picture, which cost a tank of faded fish 60 ms a frame.
     drawWholes();
-    if (!target_.texture && std::exchange(windowClearDue_, false)) {
-        const std::vector<DeviceQuad> showing = std::exchange(waiting_, {});
-        clearToBackdrop();
-        waiting_ = showing;
+    const bool startsWindow = !target_.texture && std::exchange(windowClearDue_, false);
+    if (startsWindow) {
+        windowCleared_ = backdrop_;
+        windowBatchSent_ = false;
     }
     if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
         const Size screen = screenSize();
@@ -357,6 +382,8 @@ void Renderer::flush() {
                                   .cleared = windowCleared_,
                                   .draw = [this](std::vector<DeviceQuad>& quads) { submit(quads); }});
     }
+    // Once the copy of what stands still is in place, whose first quad may hide the whole window.
+    if (startsWindow) clearWindowUnder(waiting_.front());
     submit(waiting_);
     waiting_.clear();
     // The quads sent show the pictures, and the graphics card draws in order: the pages may be filled anew.

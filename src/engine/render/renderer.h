@@ -110,6 +110,10 @@ private:
     PixelRect pixelClip() const;
     void use(const Target& target);
     void flush();
+    /// Clears the target to black, and its clip to the backdrop too unless `gameArea` is false.
+    void paintBackdrop(bool gameArea);
+    /// Clears the window as its first batch goes out, leaving out what the batch's first quad hides.
+    void clearWindowUnder(const DeviceQuad& first);
     /// Draws the pictures that the waiting quads show.
     void drawWholes();
     void drawPage(Page& page);
