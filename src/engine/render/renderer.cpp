@@ -288,13 +288,13 @@ void Renderer::paintBackdrop(bool gameArea) {
     SDL_RenderFillRect(device, nullptr);
 }
 
-void Renderer::clearWindowUnder(const DeviceQuad& first) {
-    // Software OpenGL clears and fills pixel by pixel, which costs a frame as much as a layer of pictures; where the
-    // first quad hides the game's area, there is nothing to clear but the bars of a letterbox, if there are any.
+void Renderer::clearWindowUnder(const std::vector<DeviceQuad>& batch) {
+    // Software OpenGL clears and fills pixel by pixel, which costs a frame about as much as a layer of pictures; where
+    // the first quad hides the game's area, there is nothing to clear but the bars of a letterbox, if there are any.
     const PixelRect clip = pixelClip();
     const Rect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.width),
                     static_cast<float>(clip.y + clip.height)};
-    const Rect hidden = first.cover();
+    const Rect hidden = batch.empty() ? Rect{} : batch.front().cover();
     if (hidden.intersection(area) != area) {
         paintBackdrop(true);
         return;
@@ -383,7 +383,7 @@ void Renderer::flush() {
                                   .draw = [this](std::vector<DeviceQuad>& quads) { submit(quads); }});
     }
     // Once the copy of what stands still is in place, whose first quad may hide the whole window.
-    if (startsWindow) clearWindowUnder(waiting_.front());
+    if (startsWindow) clearWindowUnder(waiting_);
     submit(waiting_);
     waiting_.clear();
     // The quads sent show the pictures, and the graphics card draws in order: the pages may be filled anew.

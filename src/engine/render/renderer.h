@@ -113,7 +113,7 @@ private:
     /// Clears the target to black, and its clip to the backdrop too unless `gameArea` is false.
     void paintBackdrop(bool gameArea);
     /// Clears the window as its first batch goes out, leaving out what the batch's first quad hides.
-    void clearWindowUnder(const DeviceQuad& first);
+    void clearWindowUnder(const std::vector<DeviceQuad>& batch);
     /// Draws the pictures that the waiting quads show.
     void drawWholes();
     void drawPage(Page& page);
