@@ -49,6 +49,12 @@ void spareHiddenBackground(std::vector<DeviceQuad>& quads);
 /// Draws from now on into the target, or the window if it is null, within the clip in its pixels.
 void setDrawTarget(SDL_Renderer* device, SDL_Texture* target, const PixelRect& clip);
 
+/// The same pixels as a box, y down as they are.
+inline Rect boxOf(const PixelRect& pixels) {
+    return {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.x + pixels.width),
+            static_cast<float>(pixels.y + pixels.height)};
+}
+
 /// How many pixels the box holds, nothing if it is empty.
 inline float areaOf(const Rect& box) {
     return box.isEmpty() ? 0 : box.size().width * box.size().height;

@@ -271,11 +271,13 @@ void Renderer::clear(Pixel color) {
 
 void Renderer::clearToBackdrop() {
     flush();
-    if (!target_.texture) {
-        windowCleared_ = backdrop_;
-        windowBatchSent_ = false;
-    }
+    if (!target_.texture) startWindow();
     paintBackdrop(true);
+}
+
+void Renderer::startWindow() {
+    windowCleared_ = backdrop_;
+    windowBatchSent_ = false;
 }
 
 void Renderer::paintBackdrop(bool gameArea) {
@@ -291,9 +293,7 @@ void Renderer::paintBackdrop(bool gameArea) {
 void Renderer::clearWindowUnder(const std::vector<DeviceQuad>& batch) {
     // Software OpenGL clears and fills pixel by pixel, which costs a frame about as much as a layer of pictures; where
     // the first quad hides the game's area, there is nothing to clear but the bars of a letterbox, if there are any.
-    const PixelRect clip = pixelClip();
-    const Rect area{static_cast<float>(clip.x), static_cast<float>(clip.y), static_cast<float>(clip.x + clip.width),
-                    static_cast<float>(clip.y + clip.height)};
+    const Rect area = boxOf(pixelClip());
     const Rect hidden = batch.empty() ? Rect{} : batch.front().cover();
     if (hidden.intersection(area) != area) {
         paintBackdrop(true);
@@ -369,10 +369,7 @@ void Renderer::flush() {
     // finish all that the target had so far, for each picture, which cost a tank of faded fish 60 ms a frame.
     drawWholes();
     const bool startsWindow = !target_.texture && std::exchange(windowClearDue_, false);
-    if (startsWindow) {
-        windowCleared_ = backdrop_;
-        windowBatchSent_ = false;
-    }
+    if (startsWindow) startWindow();
     if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
         const Size screen = screenSize();
         still_.standIn(waiting_, {.device = device_.get(),

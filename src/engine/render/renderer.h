@@ -110,6 +110,8 @@ private:
     PixelRect pixelClip() const;
     void use(const Target& target);
     void flush();
+    /// Takes the window to show the backdrop, with its first batch still to go out.
+    void startWindow();
     /// Clears the target to black, and its clip to the backdrop too unless `gameArea` is false.
     void paintBackdrop(bool gameArea);
     /// Clears the window as its first batch goes out, leaving out what the batch's first quad hides.

@@ -17,11 +17,6 @@ std::uint64_t digest(const DeviceQuad& quad) {
            static_cast<std::uint64_t>(quad.opaque);
 }
 
-Rect boxOf(const PixelRect& pixels) {
-    return {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.x + pixels.width),
-            static_cast<float>(pixels.y + pixels.height)};
-}
-
 /// Blending reads what lies behind as well as writing it, and so costs about twice as much as covering it.
 float costOf(const DeviceQuad& quad, const Rect& clip) {
     return areaOf(quad.bounds().intersection(clip)) * (quad.opaque ? 1.0f : 2.0f);
