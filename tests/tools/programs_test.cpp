@@ -17,6 +17,9 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         {"velmoranth-monkey --minutes -1", "--minutes"},
         {"velmoranth-monkey --minutes nan", "--minutes"},
         {"velmoranth-monkey --seed x", "--seed"},
+        // Taken, these would play for ever or for a day; the timeout makes that a failure rather than a hang.
+        {"timeout 60 velmoranth-monkey --minutes inf", "--minutes: inf is more than a day"},
+        {"timeout 60 velmoranth-monkey --minutes 1441", "--minutes: 1441 is more than a day"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
     };

@@ -15,14 +15,20 @@ int main(int argc, char** argv) try {
     CLI::App flags{"Plays Velmoranth roughly and at random."};
     flags.add_option("--size", size, "The window's size, WxH");
     flags.add_option("--seed", seed, "The same seed gives the same run");
-    const CLI::Option* minutesFlag = flags.add_option("--minutes", minutes, "Of game time");
+    const CLI::Option* minutesFlag = flags.add_option("--minutes", minutes, "Of game time, at most a day");
     try {
         flags.parse(argc, argv);
     } catch (const CLI::Success& request) {
         return flags.exit(request);
     }
-    // Less, or not a number at all, would play nothing and pass.
-    if (!(minutes > 0)) throw std::invalid_argument("--minutes: " + minutesFlag->results().at(0) + " is not above 0");
+    // Less, or not a number at all, would play nothing and pass; a run too long to end would never say how it went. A
+    // day of game time is far beyond the longest runs worth making.
+    constexpr int kMinutesInADay = 24 * 60;
+    if (!(minutes > 0 && minutes <= kMinutesInADay)) {
+        throw std::invalid_argument(
+            "--minutes: " + minutesFlag->results().at(0) +
+            (minutes > 0 ? " is more than a day, " + std::to_string(kMinutesInADay) : std::string(" is not above 0")));
+    }
 
     // Said before anything can go wrong. A run that fails leaves without tidying up, so the folder is still there.
     const game::TemporaryFolder evidence;
