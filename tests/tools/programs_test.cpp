@@ -20,6 +20,7 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         // Taken, these would play for ever or for a day; the timeout makes that a failure rather than a hang.
         {"timeout 60 velmoranth-monkey --minutes inf", "--minutes: inf is more than a day"},
         {"timeout 60 velmoranth-monkey --minutes 1441", "--minutes: 1441 is more than a day"},
+        {"velmoranth-bench scenes tank nosuchscene", "no scene 'nosuchscene'; the scenes are: title, map, tank"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
     };

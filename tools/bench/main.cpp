@@ -1,8 +1,10 @@
 // Measures the game beside its references, and prints the tables of docs/speed.md.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,22 @@ constexpr std::pair<CURRENTSCENE, const char*> kScenes[] = {
     {SCENE_HUAZHUANG, "make-up"},    {SCENE_ZHUANGBAN, "dress-up"},
     {SCENE_TROPHY, "trophy room"},
 };
+
+/// A name that is no scene's would leave out its row, and the run would look like one that measured it.
+void refuseUnknownScenes(const std::vector<std::string>& names) {
+    for (const std::string& name : names) {
+        if (std::ranges::find(kScenes, name, &std::pair<CURRENTSCENE, const char*>::second) != std::end(kScenes))
+            continue;
+        std::string refusal = "no scene '";
+        refusal.append(name).append("'; the scenes are");
+        const char* before = ": ";
+        for (const auto& scene : kScenes) {
+            refusal.append(before).append(scene.second);
+            before = ", ";
+        }
+        throw std::invalid_argument(refusal);
+    }
+}
 
 void printAgainst(const char* what, double figure, double reference, const char* unit, const char* target) {
     std::printf("| %s | %.1f %s | %.1f %s | %.2f x | %s |\n", what, figure, unit, reference, unit, figure / reference,
@@ -120,6 +138,7 @@ int main(int argc, char** argv) try {
         std::puts(kUsage);
         return 0;
     }
+    if (mode == "scenes") game::refuseUnknownScenes(scenes);
     // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     if (mode == "rough") {
