@@ -32,6 +32,18 @@ TEST(Launcher, BadInputGivesOneClearLine) {
     }
 }
 
+TEST(Launcher, BothSpellingsOfHelpGiveTheUsage) {
+    for (const char* program :
+         {"velmoranth", "velmoranth-drive", "velmoranth-sheet", "velmoranth-monkey", "velmoranth-bench"}) {
+        for (const char* flag : {"-h", "--help"}) {
+            const ProgramResult result = runProgram(std::string(program) + " " + flag);
+            EXPECT_EQ(result.status, 0) << program << " " << flag;
+            EXPECT_THAT(result.output, testing::ContainsRegex(std::string("[Uu]sage: [^ ]*") + program + " "))
+                << program << " " << flag;
+        }
+    }
+}
+
 TEST(DriverProgram, AnswersEveryLineAndReplaysASeedExactly) {
     const std::string play =
         "printf '%s\\n' 'wait 9' 'down 1 1' 'move 2 2' 'up 2 2' back 'java onBannerSuccess' state 'wait soon' "

@@ -134,7 +134,7 @@ int main(int argc, char** argv) try {
     const std::string mode = argc > 1 ? argv[1] : "";
     const std::vector<std::string> scenes(argv + std::min(argc, 2), argv + argc);
     constexpr const char* kUsage = "usage: velmoranth-bench [basics | memory | photo | rough | scenes [SCENE ...]]";
-    if (mode == "--help") {
+    if (mode == "--help" || mode == "-h") {
         std::puts(kUsage);
         return 0;
     }
