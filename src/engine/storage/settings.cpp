@@ -237,7 +237,15 @@ bool Settings::write() {
     if (unreadableFileInPlace_ && !setUnreadableFileAside()) return false;
     unreadableFileInPlace_ = false;
 
-    const std::string bytes = values_->dump(1) + "\n";
+    // A file that the store would not read again must never take the place of one that it read. One key a line is
+    // easier to look through, but costs three bytes a key more than the file that another writer may have given it.
+    std::string bytes = values_->dump(1) + "\n";
+    if (bytes.size() > kLargestFile) bytes = values_->dump() + "\n";
+    if (bytes.size() > kLargestFile) {
+        // Only a file of far more keys than the game has, or of numbers written shorter than they are written back.
+        reportError(file_.string() + ": cannot be saved: it would be larger than a save may be, and never read again");
+        return false;
+    }
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     if (!error && !leftoversRemoved_) {

@@ -27,6 +27,7 @@ public:
 
     /// Called at the end of every frame. The file is replaced in one step, so it is always wholly old or wholly new,
     /// whenever the game is killed. A write that fails is reported, and tried again about once a second and at exit.
+    /// So is one that would make a file larger than the store reads, which is left unwritten.
     void saveChanges();
     /// Saves what has changed, and waits until the disk holds the file, so that it outlives a loss of power too. That
     /// can take long enough to spoil a frame, so it is left until the game goes into the background, or ends.
