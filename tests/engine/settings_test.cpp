@@ -220,5 +220,51 @@ TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {
     EXPECT_THAT(takeErrors(), IsEmpty());
 }
 
+TEST_F(Store, OneRunAtATimeHoldsTheSaveAndAKilledOneHoldsNothing) {
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        const SaveLock lock(file);
+        if (write(taken[1], "", 1) != 1) _exit(1);
+        pause();
+    }
+    close(taken[1]);
+    char byte = 0;
+    const bool held = read(taken[0], &byte, 1) == 1;
+    close(taken[0]);
+    EXPECT_TRUE(held);
+    EXPECT_THAT([this] { const SaveLock second(file); },
+                testing::ThrowsMessage<SaveInUse>(HasSubstr(folder.path().string() + " is in use")));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    {
+        const SaveLock first(file);
+        // Within one process as well: the tests play one game after another in one.
+        EXPECT_THROW(const SaveLock second(file), SaveInUse);
+    }
+    EXPECT_NO_THROW(const SaveLock again(file));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+using HeldSave = EngineTest;
+
+TEST_F(HeldSave, ASecondEngineOnTheFolderIsRefusedAndTheFirstGoesOnSaving) {
+    const fs::path save = folder.path() / "progress.json";
+    settings().setInt("__level", 4);
+    step();
+    const std::optional<std::string> saved = readFile(save);
+    Application another;
+    EXPECT_THROW(Engine({{400, 300}, Display::Headless, folder.path(), folder.path()}, another), SaveInUse);
+    EXPECT_EQ(readFile(save), saved);
+
+    settings().setBool("sound_flag", false);
+    step();
+    const Settings next(save);
+    EXPECT_EQ(next.getInt("__level", 1), 4);
+    EXPECT_FALSE(next.getBool("sound_flag", true));
+}
+
 }  // namespace
 }  // namespace game
