@@ -225,9 +225,13 @@ TEST_F(Store, OneRunAtATimeHoldsTheSaveAndAKilledOneHoldsNothing) {
     ASSERT_EQ(pipe(taken), 0);
     const pid_t holder = fork();
     if (holder == 0) {
-        const SaveLock lock(file);
-        if (write(taken[1], "", 1) != 1) _exit(1);
-        pause();
+        // Whatever happens, the copy of the tests goes no further.
+        try {
+            const SaveLock lock(file);
+            if (write(taken[1], "", 1) == 1) pause();
+        } catch (...) {
+        }
+        _exit(1);
     }
     close(taken[1]);
     char byte = 0;
