@@ -52,6 +52,42 @@ TEST_F(Store, EveryUnreadableOrOversizedFileIsKeptAside) {
         EXPECT_EQ(readFile(file.string() + ".unreadable-" + std::to_string(i + 1)), damaged[i]);
 }
 
+TEST_F(Store, NeverWritesAFileThatItWouldNotReadAgain) {
+    // Keys that the game never writes, as tightly as they can be written: the largest sizes that a save may have.
+    const auto manyKeys = [](const std::string& value) {
+        std::string bytes = R"({"__level":3)";
+        for (int key = 0; key < 80'000; ++key) bytes += ",\"k" + std::to_string(key) + "\":" + value;
+        return bytes + "}";
+    };
+    constexpr std::uintmax_t kLargestRead = 1 << 20;
+    struct Case {
+        std::string bytes;
+        bool saved;
+    };
+    // One key a line, the first would grow by more than a quarter. The second grows however it is laid out, since each
+    // 1e9 is written back as 1000000000.0; it is not saved, and what it held is read again as it was.
+    const Case cases[] = {{manyKeys("1"), true}, {manyKeys("1e9"), false}};
+    for (const auto& [bytes, saved] : cases) {
+        ASSERT_LE(bytes.size(), kLargestRead);
+        std::ofstream(file) << bytes;
+        {
+            Settings store(file);
+            store.setBool("sound_flag", false);
+            store.saveChanges();
+        }
+        EXPECT_THAT(takeErrors(), SizeIs(saved ? 0 : 1));
+        EXPECT_LE(fs::file_size(file), kLargestRead);
+        if (!saved) {
+            EXPECT_EQ(readFile(file), bytes);
+        }
+        const Settings next(file);
+        EXPECT_EQ(next.getInt("__level", 1), 3);
+        EXPECT_EQ(next.getBool("sound_flag", true), !saved);
+        EXPECT_EQ(next.getFloat("k79999", 0), saved ? 1 : 1e9);
+        EXPECT_THAT(takeErrors(), IsEmpty());
+    }
+}
+
 /// A limit on the size of files stops every write, as a full disk would.
 class FullDisk {
 public:
@@ -182,6 +218,56 @@ TEST_F(Store, AKillAtAnyMomentLeavesOneWholeFrameAndLosesNoEarlierOne) {
         EXPECT_EQ(survivor.getInt("a", 0), survivor.getInt("z", -1));
     }
     EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+TEST_F(Store, OneRunAtATimeHoldsTheSaveAndAKilledOneHoldsNothing) {
+    int taken[2];
+    ASSERT_EQ(pipe(taken), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        // Whatever happens, the copy of the tests goes no further.
+        try {
+            const SaveLock lock(file);
+            if (write(taken[1], "", 1) == 1) pause();
+        } catch (...) {
+        }
+        _exit(1);
+    }
+    close(taken[1]);
+    char byte = 0;
+    const bool held = read(taken[0], &byte, 1) == 1;
+    close(taken[0]);
+    EXPECT_TRUE(held);
+    EXPECT_THAT([this] { const SaveLock second(file); },
+                testing::ThrowsMessage<SaveInUse>(HasSubstr(folder.path().string() + " is in use")));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    {
+        const SaveLock first(file);
+        // Within one process as well: the tests play one game after another in one.
+        EXPECT_THROW(const SaveLock second(file), SaveInUse);
+    }
+    EXPECT_NO_THROW(const SaveLock again(file));
+    EXPECT_THAT(takeErrors(), IsEmpty());
+}
+
+using HeldSave = EngineTest;
+
+TEST_F(HeldSave, ASecondEngineOnTheFolderIsRefusedAndTheFirstGoesOnSaving) {
+    const fs::path save = folder.path() / "progress.json";
+    settings().setInt("__level", 4);
+    step();
+    const std::optional<std::string> saved = readFile(save);
+    Application another;
+    EXPECT_THROW(Engine({{400, 300}, Display::Headless, folder.path(), folder.path()}, another), SaveInUse);
+    EXPECT_EQ(readFile(save), saved);
+
+    settings().setBool("sound_flag", false);
+    step();
+    const Settings next(save);
+    EXPECT_EQ(next.getInt("__level", 1), 4);
+    EXPECT_FALSE(next.getBool("sound_flag", true));
 }
 
 }  // namespace

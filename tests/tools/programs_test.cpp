@@ -1,6 +1,7 @@
 #include "support/programs.h"
 
 #include "drive/temporary_folder.h"
+#include "engine/storage/settings.h"
 #include "support/matchers.h"
 
 namespace game {
@@ -9,7 +10,10 @@ namespace {
 TEST(Launcher, BadInputGivesOneClearLine) {
     const TemporaryFolder elsewhere;
     const std::string stray = elsewhere.path() / "velmoranth";
-    const std::pair<std::string, const char*> cases[] = {
+    // As a game that is playing holds its folder. Without a display, the game's box for it cannot hold up the test.
+    const std::string held = elsewhere.path();
+    const engine::SaveLock playing(elsewhere.path() / "progress.json");
+    const std::pair<std::string, std::string> cases[] = {
         {"velmoranth --sise 800x600", "--sise"},
         {"velmoranth --size 800", "not a size"},
         {"velmoranth --data-dir ''", "not the name of a folder"},
@@ -23,6 +27,8 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         {"velmoranth-bench scenes tank nosuchscene", "no scene 'nosuchscene'; the scenes are: title, map, tank"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY velmoranth --data-dir " + held, held + " is in use"},
+        {"velmoranth-drive --data-dir " + held + " </dev/null", held + " is in use"},
     };
     for (const auto& [command, reason] : cases) {
         const ProgramResult result = runProgram(command);

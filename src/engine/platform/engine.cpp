@@ -32,19 +32,26 @@ void prepareHeapForPictures() {
     mallopt(M_TRIM_THRESHOLD, -1);
 }
 
+std::filesystem::path saveIn(const EngineOptions& options) {
+    return options.dataFolder / "progress.json";
+}
+
 }  // namespace
 
 struct Engine::Parts {
     Parts(const EngineOptions& options, const Application& application)
-        : files(options.assetFolder),
+        : saveLock(saveIn(options)),
+          files(options.assetFolder),
           window(application, options.size, options.display),
-          settings(options.dataFolder / "progress.json"),
+          settings(saveIn(options)),
           renderer(window.handle(), window.gameSize(), options.display != Display::Headless),
           director(window.gameSize()) {
         running = this;
     }
     ~Parts() { running = nullptr; }
 
+    /// Taken first, so that a run refused the save opens no window, and let go last, once the settings are saved.
+    SaveLock saveLock;
     Files files;
     Window window;
     Settings settings;

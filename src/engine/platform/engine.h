@@ -20,7 +20,8 @@ struct EngineOptions {
 /// and `settings()` reach its parts.
 class Engine {
 public:
-    /// Opens the window and launches the application. Throws if there is no asset folder or no display.
+    /// Opens the window and launches the application. Throws if there is no asset folder or no display, and
+    /// `SaveInUse` if another run keeps its progress in the data folder.
     Engine(const EngineOptions& options, Application& application);
     ~Engine();
 

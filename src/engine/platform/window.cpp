@@ -96,6 +96,10 @@ Vec2 Window::toGame(Vec2 screenPoint) const {
     return letterbox(gameSize_, screenSize()).inverse().apply(screenPoint);
 }
 
+void showMessageBox(const std::string& title, const std::string& words) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title.c_str(), words.c_str(), nullptr);
+}
+
 Size parseWindowSize(const std::string& text) {
     const auto side = [&](std::string_view digits) {
         int value = 0;

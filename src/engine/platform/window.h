@@ -38,6 +38,10 @@ private:
     Size gameSize_;
 };
 
+/// Shows the words in a box of their own, for someone who has no terminal to read them in, and waits until it is
+/// closed. Needs no window of the program's; where there is no display it shows nothing.
+void showMessageBox(const std::string& title, const std::string& words);
+
 /// Reads "1024x768". Throws unless both are whole numbers from 240 to 8192.
 Size parseWindowSize(const std::string& text);
 

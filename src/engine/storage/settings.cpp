@@ -1,6 +1,7 @@
 #include "engine/storage/settings.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <charconv>
@@ -237,7 +238,15 @@ bool Settings::write() {
     if (unreadableFileInPlace_ && !setUnreadableFileAside()) return false;
     unreadableFileInPlace_ = false;
 
-    const std::string bytes = values_->dump(1) + "\n";
+    // A file that the store would not read again must never take the place of one that it read. One key a line is
+    // easier to look through, but costs three bytes a key more than the file that another writer may have given it.
+    std::string bytes = values_->dump(1) + "\n";
+    if (bytes.size() > kLargestFile) bytes = values_->dump() + "\n";
+    if (bytes.size() > kLargestFile) {
+        // Only a file of far more keys than the game has, or of numbers written shorter than they are written back.
+        reportError(file_.string() + ": cannot be saved: it would be larger than a save may be, and never read again");
+        return false;
+    }
     std::error_code error;
     fs::create_directories(file_.parent_path(), error);
     if (!error && !leftoversRemoved_) {
@@ -254,6 +263,29 @@ bool Settings::write() {
     unsynced_ = unsynced_ || !error;
     if (error) reportError(file_.string() + ": cannot be saved: " + error.message());
     return !error;
+}
+
+SaveLock::SaveLock(const fs::path& file) {
+    const fs::path lock = file.string() + ".lock";
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    // Not handed on to the programs that the game starts, which would hold the lock for as long as they last.
+    descriptor_ = error ? -1 : open(lock.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (descriptor_ < 0 && !error) error = lastError();
+    while (!error && flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno == EWOULDBLOCK) {
+            close(descriptor_);
+            throw SaveInUse(file.parent_path().string() + " is in use: another run keeps its progress there");
+        }
+        error = lastError();
+    }
+    if (error)
+        reportError(lock.string() + ": cannot be taken, so another run could share the save: " + error.message());
+}
+
+SaveLock::~SaveLock() {
+    if (descriptor_ >= 0) close(descriptor_);
 }
 
 }  // namespace engine

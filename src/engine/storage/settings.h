@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/storage/json_fwd.h"
@@ -27,6 +28,7 @@ public:
 
     /// Called at the end of every frame. The file is replaced in one step, so it is always wholly old or wholly new,
     /// whenever the game is killed. A write that fails is reported, and tried again about once a second and at exit.
+    /// So is one that would make a file larger than the store reads, which is left unwritten.
     void saveChanges();
     /// Saves what has changed, and waits until the disk holds the file, so that it outlives a loss of power too. That
     /// can take long enough to spoil a frame, so it is left until the game goes into the background, or ends.
@@ -51,5 +53,27 @@ private:
 };
 
 Settings& settings();
+
+/// Another run holds the store's file.
+class SaveInUse : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Keeps every other run off a store's file while it lasts. Each run holds the whole store in memory and writes all of
+/// it, so of two runs on one file, whichever saved last would undo all that the other had saved. The system lets go of
+/// the lock when the process ends, however it ends, so a run that was killed holds nothing.
+class SaveLock {
+public:
+    /// To be taken before the store is read. Throws `SaveInUse` if another run holds it. A lock that cannot be
+    /// taken for any other reason, as in a folder that cannot be written, is reported, and the run goes on without it.
+    explicit SaveLock(const std::filesystem::path& file);
+    SaveLock(const SaveLock&) = delete;
+    SaveLock& operator=(const SaveLock&) = delete;
+    ~SaveLock();
+
+private:
+    int descriptor_ = -1;
+};
 
 }  // namespace engine

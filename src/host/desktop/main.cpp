@@ -5,7 +5,9 @@
 
 #include "app/app.h"
 #include "engine/platform/engine.h"
+#include "engine/platform/window.h"
 #include "engine/storage/files.h"
+#include "engine/storage/settings.h"
 #include "host/desktop/desktop_java_side.h"
 #include "host/desktop/user_settings.h"
 
@@ -35,6 +37,13 @@ int main(int argc, char** argv) try {
     phone.onGameLaunched();
     running.run();
     return 0;
+} catch (const engine::SaveInUse& error) {
+    // Opened twice from a menu, the game has no terminal to say so in.
+    std::cerr << "velmoranth: " << error.what() << '\n';
+    engine::showMessageBox("Velmoranth",
+                           "Velmoranth is already open, in another window.\n\n"
+                           "Play on there, or close it first and start the game again.");
+    return 1;
 } catch (const std::exception& error) {
     std::cerr << "velmoranth: " << error.what() << '\n';
     return 1;
