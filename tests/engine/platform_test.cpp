@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/frame_loop.h"
+#include "engine/platform/window.h"
 
 namespace engine {
 namespace {
@@ -18,6 +19,17 @@ TEST(FrameClock, ForgetsAStall) {
     FrameClock clock;
     EXPECT_EQ(clock.stepsAfter(5), 1);
     EXPECT_EQ(clock.stepsAfter(0.001), 0);
+}
+
+TEST(LandscapeIn, AWindowTallerThanFourToThreeGivesTheGameFourToThreeOfItsWidth) {
+    const std::pair<Size, Size> cases[] = {
+        {{1024, 768}, {1024, 768}},   {{1920, 1080}, {1920, 1080}}, {{2560, 1080}, {2560, 1080}},
+        {{3440, 1080}, {3440, 1080}}, {{768, 1024}, {768, 576}},    {{720, 1440}, {720, 540}},
+        {{1080, 1920}, {1080, 810}},  {{1366, 1025}, {1366, 1024}}, {{1000, 1000}, {1000, 750}},
+    };
+    for (const auto& [window, game] : cases) {
+        EXPECT_EQ(landscapeIn(window), game) << window.width << "x" << window.height;
+    }
 }
 
 using Touch = LeftButton::Touch;

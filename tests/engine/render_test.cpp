@@ -223,6 +223,11 @@ TEST_F(Drawing, APictureIsLoadedFinelyEnoughForAZoomedSceneAndAGrownWindow) {
     EXPECT_FALSE(small->isHalved());
     EXPECT_FLOAT_EQ(small->density(), 2);
     EXPECT_EQ(textures().get("other.png"), small);
+
+    // A window grown only taller shows the game no larger, between bars.
+    SDL_SetWindowSize(window, 400, 900);
+    textures().refit();
+    EXPECT_TRUE(textures().get(bakedPicture("tall.png", densePicture()))->isHalved());
     SDL_SetWindowSize(window, 400, 300);
 }
 

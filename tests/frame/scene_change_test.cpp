@@ -78,22 +78,31 @@ TEST_F(Frame, TheLogoTurnsIntoTheCurtainUnseen) {
     }
 }
 
-// The logo and the curtain cover the window, so a tall window crops their sides and a wide one their top and foot;
-// the shell, the fish and the name must keep clear of all four edges. Only water reaches them, and the sea's colours
-// all have less red than green, where the name's outline, its letters and the warm fish have more.
+// The logo and the curtain cover the game, so a wide window crops their top and foot; a tall one shows the game in
+// 4:3 between black bars, and crops nothing. The shell, the fish and the name must keep clear of all four edges of the
+// game. Only water reaches them, and the sea's colours all have less red than green, where the name's outline, its
+// letters and the warm fish have more.
 class LogoShapes : public PlayTest, public testing::WithParamInterface<Size> {
 protected:
-    static int warmPixelsAtTheEdges(const Image& shot) {
+    /// Warm pixels at the edges of the game, which lies across the shot's middle, and pixels of the bars not black.
+    static std::pair<int, int> warmEdgesAndLitBars(const Image& shot) {
         constexpr int kBand = 6;
+        const int top = (shot.height() - static_cast<int>(windowSize().height)) / 2;
+        const int foot = shot.height() - 1 - top;
         int warm = 0;
+        int lit = 0;
         for (int y = 0; y < shot.height(); ++y) {
             for (int x = 0; x < shot.width(); ++x) {
-                const bool atEdge = std::min({x, y, shot.width() - 1 - x, shot.height() - 1 - y}) < kBand;
                 const Pixel pixel = shot.at(x, y);
+                if (y < top || y > foot) {
+                    lit += pixel.r + pixel.g + pixel.b > 0;
+                    continue;
+                }
+                const bool atEdge = std::min({x, y - top, shot.width() - 1 - x, foot - y}) < kBand;
                 if (atEdge && pixel.r > pixel.g + 24) ++warm;
             }
         }
-        return warm;
+        return {warm, lit};
     }
 };
 
@@ -101,18 +110,20 @@ TEST_P(LogoShapes, ShowTheNameWhole) {
     options.size = GetParam();
     launch();
     wait(0.2);
-    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the logo";
+    const Image logo = screenshot();
+    EXPECT_EQ((Size{static_cast<float>(logo.width()), static_cast<float>(logo.height())}), options.size);
+    EXPECT_EQ(warmEdgesAndLitBars(logo), std::pair(0, 0)) << "the logo";
     wait(1.0);
-    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the curtain over the emptied logo";
+    EXPECT_EQ(warmEdgesAndLitBars(screenshot()), std::pair(0, 0)) << "the curtain over the emptied logo";
     waitForScene(SCENE_HOME);
     changeTo(SCENE_MAP);
     wait(1.0);
-    EXPECT_EQ(warmPixelsAtTheEdges(screenshot()), 0) << "the curtain between the title and the map";
+    EXPECT_EQ(warmEdgesAndLitBars(screenshot()), std::pair(0, 0)) << "the curtain between the title and the map";
 }
 
-INSTANTIATE_TEST_SUITE_P(FromThreeByFourToTwentyOneByNine, LogoShapes,
-                         testing::Values(Size{768, 1024}, PlayTest::kFourToThree, PlayTest::kSixteenToNine,
-                                         Size{2560, 1080}));
+INSTANTIATE_TEST_SUITE_P(FromOneByTwoToTwentyOneByNine, LogoShapes,
+                         testing::Values(Size{720, 1440}, Size{768, 1024}, PlayTest::kFourToThree,
+                                         PlayTest::kSixteenToNine, Size{2560, 1080}));
 
 TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
     const char* chartboost = "showChartBoostInterstitial";

@@ -112,6 +112,43 @@ TEST_F(Title, CornerButtonsReachThePhone) {
     EXPECT_THAT(calls(), ElementsAre("onYinSiZhengCe"));
 }
 
+// A phone turned upright gives the game a window taller than it is wide. The taps go in as the driver's window points.
+TEST_F(Title, InATallWindowThePanelIsWholeAndEveryButtonIsWithinReach) {
+    options.size = {720, 1440};
+    openTitle();
+    EXPECT_EQ(windowSize(), (Size{720, 540}));
+    EXPECT_THAT(driver().toWindow({0, 0}), IsNear({0, 450}));
+    EXPECT_THAT(driver().toWindow({720, 540}), IsNear({720, 990}));
+    const auto tapInWindow = [this](const Node& node) {
+        const Vec2 at = driver().toWindow(centerOf(node));
+        for (const std::string phase : {"down ", "up "}) {
+            EXPECT_EQ(driver().execute(phase + std::to_string(at.x) + " " + std::to_string(at.y)), "{}");
+        }
+    };
+    const auto panelIsOpen = [] { return !nodes("language").empty(); };
+
+    calls();
+    tapInWindow(node("common"));
+    EXPECT_THAT(calls(), ElementsAre("onCommon")) << "the rating page";
+    EXPECT_FALSE(panelIsOpen());
+
+    tapInWindow(*node("paopao").childWithTag(language()));
+    wait(1);
+    ASSERT_TRUE(panelIsOpen());
+    const Rect window = Rect::from({}, windowSize());
+    UiLayer::getInstance().walk([&](const Node& part) {
+        const auto* picture = dynamic_cast<const Sprite*>(&part);
+        if (picture && part.isShown()) {
+            EXPECT_THAT(part.worldBox(), LiesWithin(window)) << picture->picture();
+        }
+    });
+    tapInWindow(node("close"));
+    wait(0.1);
+    EXPECT_FALSE(panelIsOpen());
+    EXPECT_EQ(scene(), SCENE_HOME);
+    EXPECT_EQ(language(), LANGUAGE_ENGLISH);
+}
+
 TEST_F(Map, EachRoomLeadsToItsSceneAndTheTankFirstToCleaning) {
     const std::pair<int, CURRENTSCENE> rooms[] = {{1, SCENE_XUANZE},  {2, SCENE_QINGLI},    {2, SCENE_YUGANG},
                                                   {3, SCENE_ZHENSUO}, {4, SCENE_HUAZHUANG}, {5, SCENE_ZHUANGBAN}};

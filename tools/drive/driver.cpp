@@ -29,9 +29,13 @@ EngineOptions engineOptionsFor(const DriverOptions& options) {
             options.assetFolder.empty() ? assetFolderOf("velmoranth") : options.assetFolder, options.dataFolder};
 }
 
-Answer describe(const Node& node) {
-    const Vec2 at = node.worldPosition();
-    const Rect box = node.worldBox();
+/// `toWindow` takes the game's points to the window's.
+Answer describe(const Node& node, const std::function<Vec2(Vec2)>& toWindow) {
+    const Vec2 at = toWindow(node.worldPosition());
+    const Rect world = node.worldBox();
+    const Vec2 low = toWindow({world.left, world.bottom});
+    const Vec2 high = toWindow({world.right, world.top});
+    const Rect box{low.x, low.y, high.x, high.y};
     Answer answer = {{"name", node.name()},         {"tag", node.tag()},
                      {"visible", node.isVisible()}, {"opacity", node.opacity()},
                      {"at", {at.x, at.y}},          {"box", {box.left, box.bottom, box.right, box.top}}};
@@ -43,7 +47,7 @@ Answer describe(const Node& node) {
         answer["text"] = label->text();
     }
     Answer& children = answer["children"] = Answer::array();
-    for (const Node* child : node.children()) children.push_back(describe(*child));
+    for (const Node* child : node.children()) children.push_back(describe(*child, toWindow));
     return answer;
 }
 
@@ -66,6 +70,17 @@ void Driver::frameAfter(const std::function<void()>& input) {
         input();
         director().step();
     });
+}
+
+Vec2 Driver::toGame(Vec2 windowPoint) const {
+    const Window& window = engine_.window();
+    return window.toGame({windowPoint.x, window.screenSize().height - windowPoint.y});
+}
+
+Vec2 Driver::toWindow(Vec2 gamePoint) const {
+    const Window& window = engine_.window();
+    const Vec2 screenPoint = window.toScreen(gamePoint);
+    return {screenPoint.x, window.screenSize().height - screenPoint.y};
 }
 
 void Driver::wait(double seconds) {
@@ -116,7 +131,7 @@ std::string Driver::execute(const std::string& line) {
             Vec2 point;
             readArguments(words, point.x, point.y);
             if (point.length() > kFarthestTouch) throw std::invalid_argument("too far from the window");
-            (this->*touch->second)(point);
+            (this->*touch->second)(toGame(point));
         } else if (command == "wait") {
             double seconds = 0;
             readArguments(words, seconds);
@@ -141,7 +156,7 @@ std::string Driver::execute(const std::string& line) {
                       {"errors", takeErrors()}};
         } else if (command == "tree") {
             readArguments(words);
-            answer = describe(*director().scene());
+            answer = describe(*director().scene(), [this](Vec2 point) { return toWindow(point); });
         } else {
             throw std::invalid_argument("unknown command");
         }

@@ -28,8 +28,13 @@ public:
     /// Carries out one line of the protocol in docs/driver.md and answers one line of JSON.
     std::string execute(const std::string& line);
 
+    /// The game's point at a point of the window, which the protocol counts from the window's bottom-left corner: the
+    /// same as the game's own unless the window letterboxes the game.
+    engine::Vec2 toGame(engine::Vec2 windowPoint) const;
+    engine::Vec2 toWindow(engine::Vec2 gamePoint) const;
+
     void wait(double seconds);
-    // Each of these is followed by one frame.
+    // Each of these is followed by one frame, and takes a point of the game.
     void down(engine::Vec2 point);
     void move(engine::Vec2 point);
     void up(engine::Vec2 point);

@@ -157,7 +157,9 @@ void Monkey::wait(double seconds) {
 }
 
 void Monkey::touch(const char* phase, Vec2 point) {
-    send(phase + (" " + std::to_string(point.x)) + " " + std::to_string(point.y));
+    // It aims at the game, and its log speaks of the window.
+    const Vec2 at = driver_.toWindow(point);
+    send(phase + (" " + std::to_string(at.x)) + " " + std::to_string(at.y));
 }
 
 void Monkey::send(const std::string& command, double seconds) {

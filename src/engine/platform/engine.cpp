@@ -84,13 +84,17 @@ void Engine::present() {
 }
 
 Image Engine::screenshot() {
-    const Size size = windowSize();
+    const Size size = parts_->window.screenSize();
     const Ref<Texture> target = Texture::target(static_cast<int>(size.width), static_cast<int>(size.height));
-    parts_->renderer.drawInto(*target, [this] {
+    parts_->renderer.drawInto(*target, windowSize(), [this] {
         parts_->renderer.clearToBackdrop();
         parts_->director.draw();
     });
     return parts_->renderer.readBack(*target);
+}
+
+const Window& Engine::window() const {
+    return parts_->window;
 }
 
 Files& files() {

@@ -29,8 +29,10 @@ public:
     void run();
     /// Draws one frame to the window.
     void present();
-    /// Draws one frame into an image of the game's size.
+    /// Draws one frame into an image of the window's size, as the window shows it: letterboxed, bars and all.
     Image screenshot();
+
+    const Window& window() const;
 
     struct Parts;
 

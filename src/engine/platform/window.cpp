@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/render/renderer.h"
@@ -65,17 +66,18 @@ void request(const ContextAttributes& attributes) {
 
 }  // namespace
 
-Window::Window(const Application& application, Size size, Display display) : gameSize_(size) {
+Window::Window(const Application& application, Size size, Display display) {
     startVideo(display);
     request(application.contextAttributes());
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SDL_DisplayMode mode; display == Display::Fullscreen && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
-        gameSize_ = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
+        size = {static_cast<float>(mode.w), static_cast<float>(mode.h)};
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    gameSize_ = landscapeIn(size);
     window_ = SDL_CreateWindow(application.title().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(gameSize_.width), static_cast<int>(gameSize_.height), flags);
+                               static_cast<int>(size.width), static_cast<int>(size.height), flags);
     if (!window_) fail(SDL_GetError());
     SDL_StopTextInput();
 }
@@ -94,6 +96,15 @@ Size Window::screenSize() const {
 
 Vec2 Window::toGame(Vec2 screenPoint) const {
     return letterbox(gameSize_, screenSize()).inverse().apply(screenPoint);
+}
+
+Vec2 Window::toScreen(Vec2 gamePoint) const {
+    return letterbox(gameSize_, screenSize()).apply(gamePoint);
+}
+
+Size landscapeIn(Size window) {
+    if (window.height * 4 <= window.width * 3) return window;
+    return {window.width, std::floor(window.width * 3 / 4)};
 }
 
 void showMessageBox(const std::string& title, const std::string& words) {

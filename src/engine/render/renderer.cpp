@@ -85,8 +85,7 @@ Size Renderer::screenSize() const {
 }
 
 float Renderer::largestPixelsPerUnit() const {
-    const Size screen = screenSize();
-    return std::max(screen.width / gameSize_.width, screen.height / gameSize_.height);
+    return letterbox(gameSize_, screenSize()).a;
 }
 
 void Renderer::drawFrame(const std::function<void()>& draw) {
@@ -105,9 +104,13 @@ void Renderer::present() {
 }
 
 void Renderer::drawInto(Texture& target, const std::function<void()>& draw) {
+    drawInto(target, target.size(), draw);
+}
+
+void Renderer::drawInto(Texture& target, Size game, const std::function<void()>& draw) {
     if (!target.handle()) return;
     const Target outer = target_;
-    use({target.handle(), letterbox(target.size(), target.size()), Rect::from({}, target.size())});
+    use({target.handle(), letterbox(game, target.size()), Rect::from({}, game)});
     {
         const PutOffScope nothingPutOff(putOff_, nullptr);
         draw();

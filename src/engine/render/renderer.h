@@ -35,6 +35,8 @@ public:
 
     /// Runs `draw` with the texture standing in for the window.
     void drawInto(Texture& target, const std::function<void()>& draw);
+    /// The same, with the texture standing in for a window of its size that shows a game of that size letterboxed.
+    void drawInto(Texture& target, Size game, const std::function<void()>& draw);
     /// Fills the current target.
     void clear(Pixel color);
     /// What the game's area shows where nothing is drawn; black unless set. The bars of a letterbox stay black.
@@ -65,8 +67,7 @@ public:
     /// need not be left for it in the middle of a batch; it keeps by value what it needs.
     void drawAsOne(const Rect& box, const Tint& tint, std::function<void(const Affine&)> draw);
 
-    /// How many of the window's pixels a design unit covers along the side that the window stretches most, as a
-    /// background that must fill the window is drawn.
+    /// How many of the window's pixels a design unit covers as the letterbox shows the game; its bars add none.
     float largestPixelsPerUnit() const;
 
     /// How many of the quads of the window's last frame were shown by a copy of still ones.

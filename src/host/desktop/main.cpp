@@ -18,8 +18,9 @@ int main(int argc, char** argv) try {
     bool fullscreen = false;
 
     CLI::App flags{"Velmoranth: an aquarium, three ponds, a fish clinic and a mermaid, for one finger.", "velmoranth"};
-    flags.add_option("--size", size, "The game's size (default 1024x768)")->type_name("WxH");
-    flags.add_flag("--fullscreen", fullscreen, "Fill the display, in the display's own shape");
+    flags.add_option("--size", size, "The window's size (default 1024x768)")->type_name("WxH");
+    flags.add_flag("--fullscreen", fullscreen,
+                   "Fill the display; one turned upright shows the game in landscape, between bars");
     flags.add_option("--data-dir", options.dataFolder, "Where progress is kept")->type_name("DIR");
     flags.set_version_flag("--version", "Velmoranth " VELMORANTH_VERSION);
     try {
