@@ -25,11 +25,10 @@ public:
 
     /// A place for each of so many fish, spread over the water.
     std::vector<Place> spreadOut(size_t count) const;
-
-private:
     /// Where a fish at that height may swim, turning about at the ends.
     Lane laneAt(float height) const;
 
+private:
     /// In the holder's space.
     Rect shown_;
     std::vector<Rect> overTheWater_;

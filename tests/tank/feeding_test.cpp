@@ -1,4 +1,7 @@
+#include <map>
+
 #include "frame/button_layer.h"
+#include "frame/screen_manager.h"
 #include "support/tank_play.h"
 
 namespace game {
@@ -72,6 +75,34 @@ TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
     waitUntil([&] { return fish->moveState != MOVE_STATE_TARGET; });
     EXPECT_TRUE(fish->isHungry());
     EXPECT_TRUE(isSwimming(fish));
+}
+
+TEST_F(Feeding, AChaseTakesAsLongAsTheWayFromWhereTheFishWasAndEndsWithItsMouthAtThePellet) {
+    enterHungry({19});
+    const Weak<Yu> fish = tankFish().front();
+    fish->foodType = 2;
+    const Node& water = node("gang/shui");
+    // How far to the right of a pellet at rest the fish's mouth is, and whether it faces the pellet or turns for it.
+    const std::pair<float, bool> cases[] = {{60, true}, {60, false}, {150, true}, {150, false}};
+    for (const auto& [gap, facing] : cases) {
+        tap(water.toWorld({water.size().width / 2, 80}));
+        wait(kFrameSeconds);
+        const Weak<Node> pellet = water.childrenNamed("yushi").back();
+        const Vec2 food = fish->toParent(pellet->worldPosition());
+        fish->stopActions();
+        fish->setPosition(food + Vec2{gap, 0});
+        fish->fanzhuan(facing ? kFacingLeft : kFacingRight);
+        fish->setJiEState(JIE_STATE_HUNGRY);
+        fish->foodType = 1;
+
+        wait(kFrameSeconds);  // The frame in which it sets off.
+        ASSERT_EQ(fish->moveState, MOVE_STATE_TARGET);
+        double seconds = 0;
+        for (; fish->isHungry() && seconds < 2; seconds += kFrameSeconds) wait(kFrameSeconds);
+        EXPECT_NEAR(seconds, gap / 200, 1.5 * kFrameSeconds) << gap << (facing ? " facing" : " turning");
+        EXPECT_FALSE(pellet) << gap;
+        EXPECT_NEAR(distance(fish->position(), food), 0, 0.5) << gap << (facing ? " facing" : " turning");
+    }
 }
 
 TEST_F(Feeding, APelletSinksAWholeSecondForEachFiftyPointsAndLastsSixSecondsMore) {
@@ -196,10 +227,11 @@ protected:
         for (double time = 0; time < seconds; time += 0.5) {
             wait(0.5);
             std::vector<Rect> buttons;
-            ButtonLayer::getInstance().walk([&](const Node& node) {
+            const auto addPictures = [&](const Node& node) {
                 if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
                     buttons.push_back(node.worldBox());
-            });
+            };
+            ButtonLayer::getInstance().walk(addPictures);
             const std::vector<Yu*> fish = tankFish();
             std::vector<float> centres;
             for (size_t i = 0; i < fish.size(); ++i) {
@@ -272,6 +304,60 @@ TEST_P(FeedingInAnyWindow, TenHungryFishSpreadOverTheWaterAndKeepInViewWithTheir
     wait(3);
     SCOPED_TRACE("hungry again");
     expectSpreadOutAndClear(watch(60));
+}
+
+TEST_P(FeedingInAnyWindow, AFishTurnsWhereItIsToChaseAPelletAndOnceFed) {
+    options.size = GetParam();
+    launchInto(SCENE_WEISHI, [&] {
+        gameData().setAddYuKELVO({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+        gameData().setEYuTimeKELVO(std::vector<float>(10, 30));
+    });
+    chooseFood(*this, 1);
+
+    // Every frame: the furthest that an edge of a fish's body moved, and the turns, while chasing and once fed.
+    std::map<const Yu*, std::pair<Rect, bool>> last;
+    float largest = 0;
+    int turnsChasing = 0;
+    int turnsFed = 0;
+    const auto look = [&] {
+        for (const Yu* fish : tankFish()) {
+            const Rect body = bodyBounds(*fish).value();
+            if (const auto seen = last.find(fish); seen != last.end()) {
+                const Rect before = seen->second.first;
+                largest = std::max({largest, std::abs(body.left - before.left), std::abs(body.right - before.right),
+                                    std::abs(body.bottom - before.bottom), std::abs(body.top - before.top)});
+                if (seen->second.second != fish->facesLeft())
+                    ++(fish->moveState == MOVE_STATE_TARGET ? turnsChasing : turnsFed);
+            }
+            last[fish] = {body, fish->facesLeft()};
+        }
+    };
+    const auto touch = [&](Vec2 point) {
+        driver().down(point);
+        look();
+        driver().up(point);
+        look();
+    };
+    // Pellets of every food, here and there across the water.
+    const float across[] = {0.15f, 0.85f, 0.5f, 0.3f, 0.7f, 0.2f};
+    for (int round = 0; round < 6; ++round) {
+        for (int food = 1; food <= Yu::kFoodCount; ++food) {
+            touch(centerOf(node(numbered("tool1/yushi", food))));
+            touch(windowSize().at(across[(round + food) % 6], 0.45f + 0.05f * static_cast<float>(food % 3)));
+            for (int frame = 0; frame < 26; ++frame) {
+                wait(kFrameSeconds);
+                look();
+            }
+        }
+    }
+    // Long enough for the fed fish to turn at the ends of the water.
+    for (int frame = 0; frame < 25 * 60; ++frame) {
+        wait(kFrameSeconds);
+        look();
+    }
+    EXPECT_GT(turnsChasing, 0);
+    EXPECT_GT(turnsFed, 0);
+    EXPECT_LE(largest, 20 * ScreenManager::getScreenSmallScale());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
