@@ -97,7 +97,7 @@ std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(size_t count) const {
         const float first = (static_cast<float>(row) + 0.1f * randomFloatBelow(10)) / static_cast<float>(heights);
         for (const float round : {first, first + behind[row]}) {
             const auto [start, facesLeft] = placeRound(lane, round, height);
-            places.push_back({start, facesLeft, lane, lengthSeconds});
+            places.push_back({start, facesLeft, lane, lengthSeconds, row});
         }
     }
     places.resize(count);

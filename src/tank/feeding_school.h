@@ -17,6 +17,8 @@ public:
         bool facesLeft;
         Lane lane;
         float lengthSeconds;
+        /// Which of the heights it is, from the lowest: another fish with the same has this place's partner.
+        size_t row;
     };
 
     /// Fits the fish holder to the water the window shows, so that a fish that turns where it is, as a fed one does,

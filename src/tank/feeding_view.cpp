@@ -102,24 +102,25 @@ void KELVOWeiShiView::update(float) {
         const auto wanted = std::ranges::find(pellets, fish->foodType, &Node::tag);
         if (wanted != pellets.end()) {
             chase(*fish, **wanted);
-        } else if (fish->moveState == MOVE_STATE_NONE) {
+        } else if (const FeedingSchool::Place* place = placeOf(*fish); place && fish->moveState == MOVE_STATE_NONE) {
             // It has eaten down by the sand, or lost a chase there: hungry again and with nothing to chase, it goes
             // back to its own height, where its bubble is clear of the others.
-            const FeedingSchool::Place& place = placeOf(*fish);
-            returnToLane(*fish, place.start.y, place.lengthSeconds, laneFor(*fish, place.lane),
+            returnToLane(*fish, place->start.y, place->lengthSeconds, laneFor(*fish, place->lane),
                          sharingHeightWith(*fish));
         }
     }
 }
 
-const FeedingSchool::Place& KELVOWeiShiView::placeOf(const Yu& fish) const {
-    return std::ranges::find_if(places_, [&](const auto& entry) { return entry.first.get() == &fish; })->second;
+const FeedingSchool::Place* KELVOWeiShiView::placeOf(const Yu& fish) const {
+    const auto entry = std::ranges::find_if(places_, [&](const auto& held) { return held.first.get() == &fish; });
+    return entry == places_.end() ? nullptr : &entry->second;
 }
 
 const Yu* KELVOWeiShiView::sharingHeightWith(const Yu& fish) const {
-    const float height = placeOf(fish).start.y;
+    const FeedingSchool::Place* own = placeOf(fish);
+    if (!own) return nullptr;
     for (const auto& [other, place] : places_) {
-        if (other && other.get() != &fish && place.start.y == height) return other.get();
+        if (other && other.get() != &fish && place.row == own->row) return other.get();
     }
     return nullptr;
 }

@@ -123,7 +123,7 @@ float briskLengthSeconds() {
 
 void swimForever(Yu& fish, bool slowly, const Lane& lane, std::optional<float> lengthSeconds) {
     const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
-    const auto legSeconds = [&] { return lengthSeconds.value_or(seconds + dawdling()); };
+    const auto legSeconds = [&] { return lengthSeconds ? *lengthSeconds : seconds + dawdling(); };
     const float toWall = std::abs((fish.facesLeft() ? lane.left : lane.right).x - fish.x());
 
     // At a pace of its own a fish keeps one speed throughout, so that another at that pace stays as far round.
@@ -184,7 +184,8 @@ void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane,
     }
     const float rise = std::abs(height - fish.y());
     const Vec2 there{std::clamp(fish.x() + (fish.facesLeft() ? -rise : rise), lane.left.x, lane.right.x), height};
-    const float speed = lane.width() / lengthSeconds;
+    // The pace of its swim from end to end, which the fish keeps from here on.
+    const float speed = lane.leg() / lengthSeconds;
     fish.setMoveState(MOVE_STATE_SWIM);
     fish.run(sequence(moveTo(distance(fish.position(), there) / speed, there),
                       callWithNode([lane, lengthSeconds](Node& node) {

@@ -1,4 +1,5 @@
 #include <map>
+#include <numeric>
 
 #include "frame/button_layer.h"
 #include "frame/screen_manager.h"
@@ -103,6 +104,31 @@ TEST_F(Feeding, AChaseTakesAsLongAsTheWayFromWhereTheFishWasAndEndsWithItsMouthA
         EXPECT_FALSE(pellet) << gap;
         EXPECT_NEAR(distance(fish->position(), food), 0, 0.5) << gap << (facing ? " facing" : " turning");
     }
+}
+
+TEST_F(Feeding, AFishGoingBackToItsHeightSwimsThereAtThePaceItKeepsThere) {
+    enterHungry({19});
+    const Weak<Yu> fish = tankFish().front();
+    tap(openWater());
+    waitUntil([&] { return !fish->isHungry(); });
+    fish->hungerTime = Yu::kSecondsUntilHungry - 0.1f;
+    waitUntil([&] { return fish->moveState == MOVE_STATE_SWIM; });
+
+    // Frame by frame on its way up, and then along its height until it turns at the wall.
+    std::vector<float> rising;
+    std::vector<float> along;
+    for (const bool facing = fish->facesLeft(); fish->facesLeft() == facing && along.size() < 600;) {
+        const Vec2 before = fish->position();
+        wait(kFrameSeconds);
+        if (fish->facesLeft() == facing)
+            (fish->y() != before.y ? rising : along).push_back(distance(before, fish->position()));
+    }
+    ASSERT_GT(rising.size(), 5u);
+    ASSERT_GT(along.size(), 5u);
+    const auto mean = [](const std::vector<float>& steps) {
+        return std::reduce(steps.begin(), steps.end()) / static_cast<float>(steps.size());
+    };
+    EXPECT_NEAR(mean(rising), mean(along), 0.02 * mean(along));
 }
 
 TEST_F(Feeding, APelletSinksAWholeSecondForEachFiftyPointsAndLastsSixSecondsMore) {
