@@ -2,6 +2,7 @@
 
 #include "frame/screen_manager.h"
 #include "services/random.h"
+#include "services/sdk_manager.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,13 @@ std::pair<Vec2, bool> placeRound(const Lane& lane, float round, float height) {
 FeedingSchool::FeedingSchool(Node& holder, std::vector<Rect> overTheWater) {
     const Node& tank = *holder.parent();
     const Size window = windowSize();
-    const float belowTheBar = window.height - kLevelBarRoom * ScreenManager::getScreenSmallScale();
+    // A banner lifts the tank by its height, but not what stands in front of it. It may come at any time during the
+    // visit, so the fish always leave it room, as tall as the phone says it is: whatever stands in front reaches that
+    // much further down over the water, and the water's top keeps at least that far below the window's.
+    const auto bannerLift = static_cast<float>(SDKManager::getInstance().getBannerHeight());
+    const float belowTheBar =
+        window.height - std::max(kLevelBarRoom * ScreenManager::getScreenSmallScale(), bannerLift);
+    for (Rect& box : overTheWater) box.bottom -= bannerLift;
     Rect shown = tank.at("shui").boundingBox().intersection(inSpaceOf(tank, {0, 0, window.width, belowTheBar}));
     shown.bottom = std::max(shown.bottom, tank.at("ewq_shazi").boundingBox().top - kOverTheSand);
 
@@ -73,9 +80,15 @@ Lane FeedingSchool::laneAt(float height) const {
             right = std::min(right, box.left);
         }
     }
-    // However little room the buttons leave, a fish may still turn in it.
-    left = std::min(left + kReachAhead, shown_.center().x - kTurning);
-    right = std::max(right - kReachAhead, shown_.center().x + kTurning);
+    left += kReachAhead;
+    right -= kReachAhead;
+    // However little room what stands in front leaves, a fish may still turn in it, about the middle of that room.
+    if (right - left < 2 * kTurning) {
+        const float middle =
+            std::clamp((left + right) / 2, shown_.left + kReachAhead + kTurning, shown_.right - kReachAhead - kTurning);
+        left = middle - kTurning;
+        right = middle + kTurning;
+    }
     return {{left, left + kTurning}, {right, right - kTurning}};
 }
 

@@ -3,6 +3,7 @@
 #include "frame/button_layer.h"
 #include "kit/effect_manager.h"
 #include "kit/pearls.h"
+#include "services/level_bar.h"
 #include "services/reader_manager.h"
 #include "services/sound_manager.h"
 #include "tank/tank_life.h"
@@ -18,6 +19,20 @@ constexpr float kChasingSpeed = 200;
 
 bool isEdible(const Weak<Node>& pellet) {
     return pellet && pellet->parent() && pellet->opacity() > 0;
+}
+
+/// The boxes in the window of what stands in front of the water: the global buttons, and the level bar.
+std::vector<Rect> overTheWater() {
+    std::vector<Rect> boxes = ButtonLayer::getInstance().restingButtonBoxes();
+    level* bar = level::current();
+    if (!bar) return boxes;
+    std::optional<Rect> whole;
+    bar->walk([&](const Node& node) {
+        if (!dynamic_cast<const Sprite*>(&node) || !node.isShown() || node.opacity() == 0) return;
+        whole = whole ? whole->united(node.worldBox()) : node.worldBox();
+    });
+    if (whole) boxes.push_back(*whole);
+    return boxes;
 }
 
 }  // namespace
@@ -62,7 +77,7 @@ void KELVOWeiShiView::onRun() {
     foodTray_->setVisible(false);
     feedButton_->setVisible(false);
 
-    school_.emplace(ui().at("gang/yu_area"), ButtonLayer::getInstance().restingButtonBoxes());
+    school_.emplace(ui().at("gang/yu_area"), overTheWater());
     const std::vector<Resident> residents = storedResidents();
     std::vector<float> clocks = gameData().getEYuTimeKELVO();
     clocks.resize(residents.size());

@@ -2,6 +2,7 @@
 #include <numeric>
 
 #include "frame/button_layer.h"
+#include "frame/layers.h"
 #include "frame/screen_manager.h"
 #include "support/tank_play.h"
 
@@ -202,11 +203,13 @@ std::optional<Rect> shownBounds(const Node& node) {
 }
 
 /// What a child can make out of the fish over a while: how often one of them, or its bubble, was not wholly in the
-/// window; how often a bubble lay more than a fifth under what is drawn after it; and how far apart the fish swam.
+/// window; how often a bubble lay more than a fifth under what is drawn after it, and how often under the level bar;
+/// and how far apart the fish swam.
 struct Sightings {
     int outOfView = 0;
     int bubbles = 0;
     int hiddenBubbles = 0;
+    int underTheBar = 0;
     std::vector<float> spans;
 
     double hiddenShare() const { return bubbles == 0 ? 0 : static_cast<double>(hiddenBubbles) / bubbles; }
@@ -246,18 +249,23 @@ protected:
     }
 
     /// Looks every half second. What is drawn after a bubble is the global buttons, and the fish and bubbles that
-    /// come after its fish in the holder, or only those bubbles where bubbles are drawn above every fish.
+    /// come after its fish in the holder, or only those bubbles where bubbles are drawn above every fish; and the level
+    /// bar, which is counted apart.
     Sightings watch(double seconds) {
         const Rect window = Rect::from({}, windowSize());
         Sightings seen;
         for (double time = 0; time < seconds; time += 0.5) {
             wait(0.5);
-            std::vector<Rect> buttons;
-            const auto addPictures = [&](const Node& node) {
-                if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
-                    buttons.push_back(node.worldBox());
+            const auto pictures = [](Node& holder) {
+                std::vector<Rect> boxes;
+                holder.walk([&](const Node& node) {
+                    if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
+                        boxes.push_back(node.worldBox());
+                });
+                return boxes;
             };
-            ButtonLayer::getInstance().walk(addPictures);
+            const std::vector<Rect> buttons = pictures(ButtonLayer::getInstance());
+            const std::vector<Rect> bar = pictures(UiLayer::getInstance().at("level"));
             const std::vector<Yu*> fish = tankFish();
             std::vector<float> centres;
             for (size_t i = 0; i < fish.size(); ++i) {
@@ -279,6 +287,7 @@ protected:
                 }
                 ++seen.bubbles;
                 seen.hiddenBubbles += shareUnder(*bubble, over) > 0.2;
+                seen.underTheBar += shareUnder(*bubble, bar) > 0.2;
             }
             const auto [left, right] = std::ranges::minmax(centres);
             seen.spans.push_back((right - left) / window.size().width);
@@ -289,6 +298,7 @@ protected:
     void expectSpreadOutAndClear(Sightings seen) {
         EXPECT_EQ(seen.outOfView, 0);
         EXPECT_LE(seen.hiddenShare(), 0.05) << seen.hiddenBubbles << " of " << seen.bubbles;
+        EXPECT_EQ(seen.underTheBar, 0) << "of " << seen.bubbles;
         EXPECT_GE(seen.medianSpan(), 0.45);
     }
 };
@@ -384,6 +394,15 @@ TEST_P(FeedingInAnyWindow, AFishTurnsWhereItIsToChaseAPelletAndOnceFed) {
     EXPECT_GT(turnsChasing, 0);
     EXPECT_GT(turnsFed, 0);
     EXPECT_LE(largest, 20 * ScreenManager::getScreenSmallScale());
+}
+
+TEST_P(FeedingInAnyWindow, WithABannerTheTopBubblesStayClearOfTheLevelBar) {
+    // The banner lifts the tank, but not the level bar or the global buttons, and it may come at any time.
+    options.size = GetParam();
+    enterHungry({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+    driver().java("onBannerSuccess");
+    ASSERT_GT(MainLayer::getInstance().y(), 0);
+    expectSpreadOutAndClear(watch(60));
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
