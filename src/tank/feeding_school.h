@@ -25,12 +25,15 @@ public:
     /// stays in view anywhere across the holder. `overTheWater` are the boxes in the window of what stands in front.
     FeedingSchool(Node& holder, std::vector<Rect> overTheWater);
 
-    /// A place for each of so many fish, spread over the water.
-    std::vector<Place> spreadOut(size_t count) const;
+    /// A place for each fish, sick or not, spread over the water.
+    std::vector<Place> spreadOut(const std::vector<bool>& sick) const;
     /// Where a fish at that height may swim, turning about at the ends.
     Lane laneAt(float height) const;
 
 private:
+    /// One side of a lane, for one of two fish that must not meet.
+    static Lane halfOf(const Lane& lane, bool left);
+
     /// In the holder's space.
     Rect shown_;
     std::vector<Rect> overTheWater_;

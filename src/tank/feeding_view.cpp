@@ -81,7 +81,10 @@ void KELVOWeiShiView::onRun() {
     const std::vector<Resident> residents = storedResidents();
     std::vector<float> clocks = gameData().getEYuTimeKELVO();
     clocks.resize(residents.size());
-    const std::vector<FeedingSchool::Place> places = school_->spreadOut(residents.size());
+    std::vector<bool> sick;
+    sick.reserve(residents.size());
+    for (const Resident& resident : residents) sick.push_back(resident.sick);
+    const std::vector<FeedingSchool::Place> places = school_->spreadOut(sick);
     for (size_t i = 0; i < residents.size(); ++i) {
         Yu& fish = addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick, places[i]);
         places_.emplace_back(fish, places[i]);
@@ -159,7 +162,13 @@ void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
     float seconds = secondsTo(place);
     turnAboutTowards(fish, meetingPoint(seconds).x);
     seconds = std::max(seconds, secondsTo(fish.position()));
-    fish.GuDingMoveState(seconds, place, meetingPoint(seconds));
+    // Its tail stays in the water that the window shows, though its mouth may then stop a little short of a pellet
+    // that lay under its body close to the glass.
+    Vec2 target = meetingPoint(seconds);
+    const Lane lane = laneFor(fish, school_->laneAt(target.y));
+    target.x =
+        fish.facesLeft() ? std::min(target.x, lane.right.xAfterTurning) : std::max(target.x, lane.left.xAfterTurning);
+    fish.GuDingMoveState(seconds, place, target);
 
     // The fish runs this, not the pellet: it ends with a chase that is called off, and outlives a pellet that fades.
     fish.run(after(seconds, [this, &fish, prey = Weak<Node>(pellet)] {

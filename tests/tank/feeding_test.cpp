@@ -204,12 +204,15 @@ std::optional<Rect> shownBounds(const Node& node) {
 
 /// What a child can make out of the fish over a while: how often one of them, or its bubble, was not wholly in the
 /// window; how often a bubble lay more than a fifth under what is drawn after it, and how often under the level bar;
-/// and how far apart the fish swam.
+/// how often a healthy fish lay mostly over a sick one, where its bubble would seem the sick one's; and how far apart
+/// the fish swam.
 struct Sightings {
     int outOfView = 0;
     int bubbles = 0;
     int hiddenBubbles = 0;
     int underTheBar = 0;
+    int healthy = 0;
+    int overASickOne = 0;
     std::vector<float> spans;
 
     double hiddenShare() const { return bubbles == 0 ? 0 : static_cast<double>(hiddenBubbles) / bubbles; }
@@ -271,7 +274,14 @@ protected:
             for (size_t i = 0; i < fish.size(); ++i) {
                 const Rect whole = shownBounds(*fish[i]).value();
                 seen.outOfView += whole.intersection(window) != whole;
-                centres.push_back(bodyBounds(*fish[i]).value().center().x);
+                const Rect itsBody = bodyBounds(*fish[i]).value();
+                centres.push_back(itsBody.center().x);
+                if (!fish[i]->isSick()) {
+                    ++seen.healthy;
+                    seen.overASickOne += std::ranges::any_of(fish, [&](const Yu* other) {
+                        return other->isSick() && shareUnder(itsBody, {bodyBounds(*other).value()}) > 0.5;
+                    });
+                }
 
                 const std::optional<Rect> bubble = bubbleOf(*fish[i]);
                 if (!bubble) continue;
@@ -403,6 +413,20 @@ TEST_P(FeedingInAnyWindow, WithABannerTheTopBubblesStayClearOfTheLevelBar) {
     driver().java("onBannerSuccess");
     ASSERT_GT(MainLayer::getInstance().y(), 0);
     expectSpreadOutAndClear(watch(60));
+}
+
+TEST_P(FeedingInAnyWindow, AHealthyFishNeverCatchesUpASickOne) {
+    // A sick fish swims far slower than a healthy one. One of these is left over once the sick ones have paired off.
+    options.size = GetParam();
+    launchInto(SCENE_WEISHI, [&] {
+        gameData().setAddYuKELVO({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+        gameData().setBingYuTagKELVO({9, 27, 3});
+        gameData().setEYuTimeKELVO(std::vector<float>(10, 30));
+    });
+    wait(1.5);
+    const Sightings seen = watch(60);
+    expectSpreadOutAndClear(seen);
+    EXPECT_LE(seen.overASickOne, seen.healthy / 100) << "of " << seen.healthy;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
