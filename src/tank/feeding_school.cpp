@@ -1,7 +1,10 @@
 #include "tank/feeding_school.h"
 
+#include <numeric>
+
 #include "frame/screen_manager.h"
 #include "services/random.h"
+#include "services/sdk_manager.h"
 
 namespace game {
 namespace {
@@ -9,7 +12,7 @@ namespace {
 // How far the largest of the species reaches from its mouth, at half size in the doubled tank, in the holder's
 // units, with room for the beat of its tail: a little ahead of the mouth, its whole length behind, and its bubble or
 // its back above, its belly below.
-constexpr float kReachAhead = 18;
+constexpr float kReachAhead = 20;
 constexpr float kReachBehind = 108;
 constexpr float kReachAbove = 60;
 constexpr float kReachBelow = 50;
@@ -47,7 +50,13 @@ std::pair<Vec2, bool> placeRound(const Lane& lane, float round, float height) {
 FeedingSchool::FeedingSchool(Node& holder, std::vector<Rect> overTheWater) {
     const Node& tank = *holder.parent();
     const Size window = windowSize();
-    const float belowTheBar = window.height - kLevelBarRoom * ScreenManager::getScreenSmallScale();
+    // A banner lifts the tank by its height, but not what stands in front of it. It may come at any time during the
+    // visit, so the fish always leave it room, as tall as the phone says it is: whatever stands in front reaches that
+    // much further down over the water, and the water's top keeps at least that far below the window's.
+    const auto bannerLift = static_cast<float>(SDKManager::getInstance().getBannerHeight());
+    const float belowTheBar =
+        window.height - std::max(kLevelBarRoom * ScreenManager::getScreenSmallScale(), bannerLift);
+    for (Rect& box : overTheWater) box.bottom -= bannerLift;
     Rect shown = tank.at("shui").boundingBox().intersection(inSpaceOf(tank, {0, 0, window.width, belowTheBar}));
     shown.bottom = std::max(shown.bottom, tank.at("ewq_shazi").boundingBox().top - kOverTheSand);
 
@@ -73,13 +82,20 @@ Lane FeedingSchool::laneAt(float height) const {
             right = std::min(right, box.left);
         }
     }
-    // However little room the buttons leave, a fish may still turn in it.
-    left = std::min(left + kReachAhead, shown_.center().x - kTurning);
-    right = std::max(right - kReachAhead, shown_.center().x + kTurning);
+    left += kReachAhead;
+    right -= kReachAhead;
+    // However little room what stands in front leaves, a fish may still turn in it, about the middle of that room.
+    if (right - left < 2 * kTurning) {
+        const float middle =
+            std::clamp((left + right) / 2, shown_.left + kReachAhead + kTurning, shown_.right - kReachAhead - kTurning);
+        left = middle - kTurning;
+        right = middle + kTurning;
+    }
     return {{left, left + kTurning}, {right, right - kTurning}};
 }
 
-std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(size_t count) const {
+std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(const std::vector<bool>& sick) const {
+    const size_t count = sick.size();
     const size_t heights = std::max<size_t>(1, (count + kFishAtAHeight - 1) / kFishAtAHeight);
     const auto share = [&](size_t row) { return heights == 1 ? 0.5f : static_cast<float>(row) / (heights - 1); };
     // How far round its lane the second of a pair starts from the first: from a quarter to three quarters, so that the
@@ -89,6 +105,7 @@ std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(size_t count) const {
     shuffle(behind);
 
     std::vector<Place> places;
+    std::vector<float> rounds;
     for (size_t row = 0; row < heights; ++row) {
         const float height = shown_.top * share(row);
         const Lane lane = laneAt(height);
@@ -97,13 +114,75 @@ std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(size_t count) const {
         const float first = (static_cast<float>(row) + 0.1f * randomFloatBelow(10)) / static_cast<float>(heights);
         for (const float round : {first, first + behind[row]}) {
             const auto [start, facesLeft] = placeRound(lane, round, height);
-            places.push_back({start, facesLeft, lane, lengthSeconds});
+            places.push_back({start, facesLeft, lane, lengthSeconds, row});
+            rounds.push_back(round);
         }
     }
-    places.resize(count);
     // So that neither the order of the tank nor its species decides who swims where.
-    shuffle(places);
-    return places;
+    std::vector<size_t> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    shuffle(order);
+    const auto sickCount = static_cast<size_t>(std::ranges::count(sick, true));
+
+    // A sick fish swims far slower than a healthy one, which would come up behind it at their height and hide there,
+    // so that its bubble seemed the sick fish's. So the sick fish share heights with each other; one left over has a
+    // height to itself where there is one, or else keeps to one half of the widest water, and a healthy fish to the
+    // other.
+    std::vector<size_t> rows;
+    for (const size_t index : order) {
+        if (std::ranges::find(rows, places[index].row) == rows.end()) rows.push_back(places[index].row);
+    }
+    const auto fishAt = [&](size_t row) {
+        return std::ranges::count(order, row, [&](size_t i) { return places[i].row; });
+    };
+    if (sickCount % kFishAtAHeight != 0) {
+        const auto alone = std::ranges::find_if(rows, [&](size_t row) { return fishAt(row) == 1; });
+        const auto widest = std::ranges::max_element(
+            rows, {}, [&](size_t row) { return fishAt(row) == 1 ? 0 : places[row * kFishAtAHeight].lane.width(); });
+        if (alone != rows.end()) {
+            std::iter_swap(alone, rows.begin());
+        } else {
+            std::iter_swap(widest, rows.begin() + static_cast<ptrdiff_t>(sickCount / kFishAtAHeight));
+        }
+    }
+    std::vector<size_t> forSick;
+    size_t sickLeft = sickCount;
+    for (const size_t row : rows) {
+        if (sickLeft == 0) break;
+        std::vector<size_t> here;
+        std::ranges::copy_if(order, std::back_inserter(here), [&](size_t i) { return places[i].row == row; });
+        if (sickLeft >= here.size()) {
+            forSick.insert(forSick.end(), here.begin(), here.end());
+            sickLeft -= here.size();
+        } else {
+            const Place& sickOne = places[here.front()];
+            const bool sickOnTheLeft = sickOne.start.x < sickOne.lane.left.x + sickOne.lane.width() / 2;
+            for (const size_t i : here) {
+                places[i].lane = halfOf(places[i].lane, (i == here.front()) == sickOnTheLeft);
+                std::tie(places[i].start, places[i].facesLeft) =
+                    placeRound(places[i].lane, rounds[i], places[i].start.y);
+            }
+            forSick.push_back(here.front());
+            sickLeft = 0;
+        }
+    }
+    std::vector<size_t> forHealthy;
+    std::ranges::copy_if(order, std::back_inserter(forHealthy),
+                         [&](size_t i) { return std::ranges::find(forSick, i) == forSick.end(); });
+    std::vector<Place> assigned;
+    assigned.reserve(count);
+    auto nextSick = forSick.begin();
+    auto nextHealthy = forHealthy.begin();
+    for (const bool one : sick) assigned.push_back(places[one ? *nextSick++ : *nextHealthy++]);
+    return assigned;
+}
+
+Lane FeedingSchool::halfOf(const Lane& lane, bool left) {
+    // With room between the halves for the two mouths, and in each for a fish to turn.
+    const float middle = lane.left.x + lane.width() / 2;
+    if (lane.width() / 2 - kReachAhead < 2 * kTurning) return lane;
+    if (left) return {lane.left, {middle - kReachAhead, middle - kReachAhead - kTurning}};
+    return {{middle + kReachAhead, middle + kReachAhead + kTurning}, lane.right};
 }
 
 }  // namespace game

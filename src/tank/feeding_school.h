@@ -17,18 +17,22 @@ public:
         bool facesLeft;
         Lane lane;
         float lengthSeconds;
+        /// Which of the heights it is, from the lowest: another fish with the same has this place's partner.
+        size_t row;
     };
 
     /// Fits the fish holder to the water the window shows, so that a fish that turns where it is, as a fed one does,
     /// stays in view anywhere across the holder. `overTheWater` are the boxes in the window of what stands in front.
     FeedingSchool(Node& holder, std::vector<Rect> overTheWater);
 
-    /// A place for each of so many fish, spread over the water.
-    std::vector<Place> spreadOut(size_t count) const;
-
-private:
+    /// A place for each fish, sick or not, spread over the water.
+    std::vector<Place> spreadOut(const std::vector<bool>& sick) const;
     /// Where a fish at that height may swim, turning about at the ends.
     Lane laneAt(float height) const;
+
+private:
+    /// One side of a lane, for one of two fish that must not meet.
+    static Lane halfOf(const Lane& lane, bool left);
 
     /// In the holder's space.
     Rect shown_;

@@ -3,6 +3,7 @@
 #include "frame/button_layer.h"
 #include "kit/effect_manager.h"
 #include "kit/pearls.h"
+#include "services/level_bar.h"
 #include "services/reader_manager.h"
 #include "services/sound_manager.h"
 #include "tank/tank_life.h"
@@ -18,6 +19,20 @@ constexpr float kChasingSpeed = 200;
 
 bool isEdible(const Weak<Node>& pellet) {
     return pellet && pellet->parent() && pellet->opacity() > 0;
+}
+
+/// The boxes in the window of what stands in front of the water: the global buttons, and the level bar.
+std::vector<Rect> overTheWater() {
+    std::vector<Rect> boxes = ButtonLayer::getInstance().restingButtonBoxes();
+    level* bar = level::current();
+    if (!bar) return boxes;
+    std::optional<Rect> whole;
+    bar->walk([&](const Node& node) {
+        if (!dynamic_cast<const Sprite*>(&node) || !node.isShown() || node.opacity() == 0) return;
+        whole = whole ? whole->united(node.worldBox()) : node.worldBox();
+    });
+    if (whole) boxes.push_back(*whole);
+    return boxes;
 }
 
 }  // namespace
@@ -62,11 +77,14 @@ void KELVOWeiShiView::onRun() {
     foodTray_->setVisible(false);
     feedButton_->setVisible(false);
 
-    const FeedingSchool school(ui().at("gang/yu_area"), ButtonLayer::getInstance().restingButtonBoxes());
+    school_.emplace(ui().at("gang/yu_area"), overTheWater());
     const std::vector<Resident> residents = storedResidents();
     std::vector<float> clocks = gameData().getEYuTimeKELVO();
     clocks.resize(residents.size());
-    const std::vector<FeedingSchool::Place> places = school.spreadOut(residents.size());
+    std::vector<bool> sick;
+    sick.reserve(residents.size());
+    for (const Resident& resident : residents) sick.push_back(resident.sick);
+    const std::vector<FeedingSchool::Place> places = school_->spreadOut(sick);
     for (size_t i = 0; i < residents.size(); ++i) {
         Yu& fish = addWeiYuWithBingKELVO(residents[i].species, clocks[i], residents[i].sick, places[i]);
         places_.emplace_back(fish, places[i]);
@@ -102,45 +120,62 @@ void KELVOWeiShiView::update(float) {
         const auto wanted = std::ranges::find(pellets, fish->foodType, &Node::tag);
         if (wanted != pellets.end()) {
             chase(*fish, **wanted);
-        } else if (fish->moveState == MOVE_STATE_NONE) {
+        } else if (const FeedingSchool::Place* place = placeOf(*fish); place && fish->moveState == MOVE_STATE_NONE) {
             // It has eaten down by the sand, or lost a chase there: hungry again and with nothing to chase, it goes
             // back to its own height, where its bubble is clear of the others.
-            const FeedingSchool::Place& place = placeOf(*fish);
-            returnToLane(*fish, place.start.y, place.lengthSeconds, place.lane, sharingHeightWith(*fish));
+            returnToLane(*fish, place->start.y, place->lengthSeconds, laneFor(*fish, place->lane),
+                         sharingHeightWith(*fish));
         }
     }
 }
 
-const FeedingSchool::Place& KELVOWeiShiView::placeOf(const Yu& fish) const {
-    return std::ranges::find_if(places_, [&](const auto& entry) { return entry.first.get() == &fish; })->second;
+const FeedingSchool::Place* KELVOWeiShiView::placeOf(const Yu& fish) const {
+    const auto entry = std::ranges::find_if(places_, [&](const auto& held) { return held.first.get() == &fish; });
+    return entry == places_.end() ? nullptr : &entry->second;
 }
 
 const Yu* KELVOWeiShiView::sharingHeightWith(const Yu& fish) const {
-    const float height = placeOf(fish).start.y;
+    const FeedingSchool::Place* own = placeOf(fish);
+    if (!own) return nullptr;
     for (const auto& [other, place] : places_) {
-        if (other && other.get() != &fish && place.start.y == height) return other.get();
+        if (other && other.get() != &fish && place.row == own->row) return other.get();
     }
     return nullptr;
 }
 
+void KELVOWeiShiView::swimWhileFed(Yu& fish) const {
+    game::swimWhileFed(fish, laneFor(fish, school_->laneAt(fish.y())));
+}
+
 void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
-    // Turning round to chase, it turns about as it does at a wall, and it goes no further than its tail may, so that it
-    // stays in view. It may then eat from a little way off a pellet that lay under its body or close to the glass.
-    const Lane& lane = placeOf(fish).lane;
-    const Vec2 food = fish.toParent(pellet.worldPosition());
-    turnAboutTowards(fish, food.x, lane);
-    const float seconds = distance(fish.position(), food) / kChasingSpeed;
-    const Vec2 meetingPoint{pellet.x(), std::max(kBottom, pellet.y() - kSinkingSpeed * seconds)};
-    Vec2 target = fish.toParent(water().toWorld(meetingPoint));
-    target.x = lane.ahead(fish.facesLeft(), fish.x(), target.x);
-    fish.GuDingMoveState(seconds, fish.position(), target);
+    // The chase takes as long as the way from where the fish is now. Turning round for it, the fish turns about
+    // itself, as it does at a wall, so its mouth comes nearer the pellet, or past one that lay under its body, and it
+    // swims on from there at whatever pace brings its mouth to the pellet in time. Where the pellet lay close behind
+    // its mouth, it is further off once the fish has turned, and the fish takes as long as that is at its speed.
+    const Vec2 place = fish.position();
+    const auto meetingPoint = [&](float seconds) {
+        return fish.toParent(water().toWorld({pellet.x(), std::max(kBottom, pellet.y() - kSinkingSpeed * seconds)}));
+    };
+    const auto secondsTo = [&](Vec2 from) {
+        return distance(from, fish.toParent(pellet.worldPosition())) / kChasingSpeed;
+    };
+    float seconds = secondsTo(place);
+    turnAboutTowards(fish, meetingPoint(seconds).x);
+    seconds = std::max(seconds, secondsTo(fish.position()));
+    // Its tail stays in the water that the window shows, though its mouth may then stop a little short of a pellet
+    // that lay under its body close to the glass.
+    Vec2 target = meetingPoint(seconds);
+    const Lane lane = laneFor(fish, school_->laneAt(target.y));
+    target.x =
+        fish.facesLeft() ? std::min(target.x, lane.right.xAfterTurning) : std::max(target.x, lane.left.xAfterTurning);
+    fish.GuDingMoveState(seconds, place, target);
 
     // The fish runs this, not the pellet: it ends with a chase that is called off, and outlives a pellet that fades.
     fish.run(after(seconds, [this, &fish, prey = Weak<Node>(pellet)] {
         if (isEdible(prey)) {
             eat(fish, *prey);
         } else {
-            fish.YuGangState();
+            swimWhileFed(fish);
         }
     }));
 }
@@ -148,7 +183,7 @@ void KELVOWeiShiView::chase(Yu& fish, Node& pellet) {
 void KELVOWeiShiView::eat(Yu& fish, Node& pellet) {
     payPearls(*this, fish.worldPosition(), fish.fishLevel);
     fish.setJiEState(JIE_STATE_FED);
-    fish.YuGangState();
+    swimWhileFed(fish);
     pellet.removeFromParent();
     sound().playEffect("Dunmarrow/chiyushi.mp3");
 
@@ -156,7 +191,7 @@ void KELVOWeiShiView::eat(Yu& fish, Node& pellet) {
     for (Yu* other : allFish()) {
         if (!other->isHungry()) continue;
         other->setMoveState(MOVE_STATE_NONE);
-        other->YuGangState();
+        swimWhileFed(*other);
     }
 }
 

@@ -53,12 +53,15 @@ private:
     void dropPellet(int food, Vec2 worldPoint);
     void chase(Yu& fish, Node& pellet);
     void eat(Yu& fish, Node& pellet);
-    /// The place that the fish was given among the others.
-    const FeedingSchool::Place& placeOf(const Yu& fish) const;
+    /// The place that the fish was given among the others, if it was given one.
+    const FeedingSchool::Place* placeOf(const Yu& fish) const;
     const Yu* sharingHeightWith(const Yu& fish) const;
+    /// Swims on at its present height once it has eaten or given up.
+    void swimWhileFed(Yu& fish) const;
 
     Weak<KELVOWeiShiToolView> foodTray_;
     Weak<KELVOWeiShiAnNiuView> feedButton_;
+    std::optional<FeedingSchool> school_;
     /// Every fish of the scene, with its place.
     std::vector<std::pair<Weak<Yu>, FeedingSchool::Place>> places_;
 };

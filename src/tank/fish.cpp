@@ -89,11 +89,17 @@ void Yu::YuGangState() {
     setScale(left ? kScale / 2 : -kScale / 2, kScale / 2);
 
     const auto crossing = [this](bool leftwards) {
-        return sequence(moveTo(8 + randomFloatBelow(8), {leftwards ? 0 : parent()->size().width, y()}),
+        return sequence(moveTo(fedLengthSeconds(), {leftwards ? 0 : parent()->size().width, y()}),
                         call([this, leftwards] { fanzhuan(leftwards ? kFacingRight : kFacingLeft); }));
     };
     Action there = crossing(left);
     run(forever(std::move(there), crossing(!left)));
+}
+
+float Yu::fedLengthSeconds() {
+    constexpr float kShortest = 8;
+    constexpr int kWholeSecondsMore = 8;
+    return kShortest + randomFloatBelow(kWholeSecondsMore);
 }
 
 void Yu::GuDingMoveState(float time, Vec2 from, Vec2 to) {

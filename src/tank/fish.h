@@ -57,6 +57,8 @@ public:
     void setMoveState(MOVE_STATE state);
     /// Swims to and fro across its parent at half size, for ever.
     void YuGangState();
+    /// A length of that swim takes from 8 to 15 whole seconds, drawn anew for each way.
+    static float fedLengthSeconds();
     /// Drops everything and swims straight to a point.
     void GuDingMoveState(float time, Vec2 from, Vec2 to);
     /// Turns to a `Facing`.

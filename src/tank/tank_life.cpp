@@ -1,5 +1,7 @@
 #include "tank/tank_life.h"
 
+#include <limits>
+
 #include "kit/par_manager.h"
 #include "services/data_manager.h"
 #include "services/random.h"
@@ -43,6 +45,16 @@ Action crossing(Wall from, Wall to, float y, float seconds) {
         fish.setX(from.xAfterTurning);
     };
     return sequence(callWithNode(turn), moveTo(seconds, {to.x, y}));
+}
+
+/// On to the wall ahead, and then from end to end of the lane for ever, at the fish's present height.
+Action laps(const Yu& fish, const Lane& lane, float firstSeconds, float backSeconds, float forthSeconds) {
+    const Wall ahead = fish.facesLeft() ? lane.left : lane.right;
+    const Wall behind = fish.facesLeft() ? lane.right : lane.left;
+    Action first = moveTo(firstSeconds, {ahead.x, fish.y()});
+    Action back = crossing(ahead, behind, fish.y(), backSeconds);
+    Action forth = crossing(behind, ahead, fish.y(), forthSeconds);
+    return sequence(std::move(first), forever(std::move(back), std::move(forth)));
 }
 
 }  // namespace
@@ -111,25 +123,54 @@ float briskLengthSeconds() {
 
 void swimForever(Yu& fish, bool slowly, const Lane& lane, std::optional<float> lengthSeconds) {
     const float seconds = slowly ? kSlowCrossingSeconds : kBriskCrossingSeconds;
-    const auto legSeconds = [&] { return lengthSeconds.value_or(seconds + dawdling()); };
-    const Wall ahead = fish.facesLeft() ? lane.left : lane.right;
-    const Wall behind = fish.facesLeft() ? lane.right : lane.left;
-    const float toWall = std::abs(ahead.x - fish.x());
+    const auto legSeconds = [&] { return lengthSeconds ? *lengthSeconds : seconds + dawdling(); };
+    const float toWall = std::abs((fish.facesLeft() ? lane.left : lane.right).x - fish.x());
 
     // At a pace of its own a fish keeps one speed throughout, so that another at that pace stays as far round.
     const float firstSeconds =
         lengthSeconds ? toWall / lane.leg() * *lengthSeconds : toWall / lane.width() * seconds + dawdling();
-    Action first = moveTo(firstSeconds, {ahead.x, fish.y()});
-    Action back = crossing(ahead, behind, fish.y(), legSeconds());
-    Action forth = crossing(behind, ahead, fish.y(), legSeconds());
+    const float backSeconds = legSeconds();
+    const float forthSeconds = legSeconds();
     fish.setMoveState(MOVE_STATE_SWIM);
-    fish.run(sequence(std::move(first), forever(std::move(back), std::move(forth))));
+    fish.run(laps(fish, lane, firstSeconds, backSeconds, forthSeconds));
 }
 
-void turnAboutTowards(Yu& fish, float x, const Lane& lane) {
-    const bool leftwards = x < fish.x();
+void swimWhileFed(Yu& fish, const Lane& lane) {
+    // As the half-size swim goes: a length each way in a time of its own, drawn once, the first length from here.
+    const float thereSeconds = Yu::fedLengthSeconds();
+    const float backSeconds = Yu::fedLengthSeconds();
+    fish.stopActions();
+    fish.run(laps(fish, lane, thereSeconds, backSeconds, thereSeconds));
+}
+
+float turningOf(const Yu& fish) {
+    const Node& holder = *fish.parent();
+    float least = std::numeric_limits<float>::max();
+    float most = std::numeric_limits<float>::lowest();
+    for (const Node* part : fish.parts()) {
+        const Rect box = part->worldBox();
+        if (!part->isVisible() || box.isEmpty()) continue;
+        for (const float x : {holder.toLocal({box.left, box.bottom}).x, holder.toLocal({box.right, box.top}).x}) {
+            least = std::min(least, x);
+            most = std::max(most, x);
+        }
+    }
+    if (least > most) return 0;
+    const float middle = (least + most) / 2;
+    return 2 * (fish.facesLeft() ? middle - fish.x() : fish.x() - middle);
+}
+
+Lane laneFor(const Yu& fish, const Lane& lane) {
+    const float turning = turningOf(fish);
+    if (turning <= 0) return lane;
+    return {{lane.left.x, lane.left.x + turning}, {lane.right.x, lane.right.x - turning}};
+}
+
+void turnAboutTowards(Yu& fish, float x) {
+    // As a fish that swims to a point decides which way to face.
+    const bool leftwards = !(x > fish.x());
     if (leftwards == fish.facesLeft()) return;
-    const float turning = lane.left.xAfterTurning - lane.left.x;
+    const float turning = turningOf(fish);
     fish.setX(fish.x() + (leftwards ? -turning : turning));
     fish.fanzhuan(leftwards ? kFacingLeft : kFacingRight);
 }
@@ -139,11 +180,12 @@ void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane,
         // Against the way the other swims, or away from it while it swims elsewhere, so that at the same pace the two
         // only ever meet head on.
         const bool leftwards = partner->moveState == MOVE_STATE_SWIM ? !partner->facesLeft() : partner->x() > fish.x();
-        turnAboutTowards(fish, leftwards ? lane.left.x : lane.right.x, lane);
+        turnAboutTowards(fish, leftwards ? lane.left.x : lane.right.x);
     }
     const float rise = std::abs(height - fish.y());
     const Vec2 there{std::clamp(fish.x() + (fish.facesLeft() ? -rise : rise), lane.left.x, lane.right.x), height};
-    const float speed = lane.width() / lengthSeconds;
+    // The pace of its swim from end to end, which the fish keeps from here on.
+    const float speed = lane.leg() / lengthSeconds;
     fish.setMoveState(MOVE_STATE_SWIM);
     fish.run(sequence(moveTo(distance(fish.position(), there) / speed, there),
                       callWithNode([lane, lengthSeconds](Node& node) {

@@ -40,13 +40,6 @@ struct Lane {
     float width() const { return right.x - left.x; }
     /// How far a fish swims from one turn to the next.
     float leg() const { return right.x - left.xAfterTurning; }
-    /// The nearest point to `x` that a fish facing that way can swim to from `from`, moving on ahead, with its tail
-    /// still in the lane.
-    float ahead(bool facesLeft, float from, float x) const {
-        // A fish that moves straight on never turns on the way, and one that arrives at its own place moves on a
-        // little.
-        return facesLeft ? std::min({x, from, right.xAfterTurning}) : std::max({x, from + 1, left.xAfterTurning});
-    }
     /// The point that lies as far across this lane as `x` does across `other`.
     float across(float x, const Lane& other) const { return left.x + (x - other.left.x) / other.width() * width(); }
 };
@@ -67,8 +60,17 @@ float briskLengthSeconds();
 /// From end to end of the lane for ever, at its present height: in `lengthSeconds` a length, if given.
 void swimForever(Yu& fish, bool slowly, const Lane& lane = kTankLane,
                  std::optional<float> lengthSeconds = std::nullopt);
-/// Turns a fish to face a point, about itself as at the lane's walls: its mouth goes where its tail was.
-void turnAboutTowards(Yu& fish, float x, const Lane& lane);
+/// From end to end of the lane for ever at its present height, as the half-size swim of a fed fish goes, but turning
+/// about itself at the ends as at the lane's walls. Its move state stays as it is.
+void swimWhileFed(Yu& fish, const Lane& lane);
+/// How far a fish's mouth moves as it turns about the middle of its body, as it is drawn now: twice the way from its
+/// mouth to that middle, in its holder's space. None for a fish with no body.
+float turningOf(const Yu& fish);
+/// The lane with its walls where they are, and the turns at them as long as the fish's own, so that it turns about
+/// itself there whatever its species.
+Lane laneFor(const Yu& fish, const Lane& lane);
+/// Turns a fish to face a point, about itself: its mouth goes to the other end of its body, which stays where it is.
+void turnAboutTowards(Yu& fish, float x);
 /// Swims on to a height, and from there from end to end of the lane, in `lengthSeconds` a length. Given the other fish
 /// that shares the height and the pace, it turns to swim the other way from that one.
 void returnToLane(Yu& fish, float height, float lengthSeconds, const Lane& lane, const Yu* partner = nullptr);

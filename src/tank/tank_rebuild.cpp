@@ -95,10 +95,11 @@ Yu& SaveFaceView::addWeiYuWithBingKELVO(int tag, float hungerTime, bool sick, co
     // A bubble is what a child reads, so none is hidden behind another fish.
     holder.setLiftsDescendants(true);
     fish.at("hungry_node").setLifted(true);
+    const Lane lane = laneFor(fish, place.lane);
     if (sick) {
-        swimSick(fish, place.lane);
+        swimSick(fish, lane);
     } else {
-        swimHealthy(fish, hungerTime, place.lane, place.lengthSeconds);
+        swimHealthy(fish, hungerTime, lane, place.lengthSeconds);
     }
     return fish;
 }

@@ -151,8 +151,9 @@ TEST_F(Frame, EachSceneHasItsAdsItsBarAndItsWayOn) {
         waitForScene(wanted);
         std::vector<std::string> expected{"hideBanner", "showBanner"};
         if (interstitial) expected.emplace_back(interstitial);
-        // The makeover lists leave room for the banner, as tall as the phone says it is.
-        if (wanted == SCENE_HUAZHUANG || wanted == SCENE_ZHUANGBAN) expected.emplace_back("getBannerHeight");
+        // The makeover lists and the fish being fed leave room for the banner, as tall as the phone says it is.
+        if (wanted == SCENE_HUAZHUANG || wanted == SCENE_ZHUANGBAN || wanted == SCENE_WEISHI)
+            expected.emplace_back("getBannerHeight");
         EXPECT_EQ(calls(), expected);
         EXPECT_EQ(level::current() != nullptr, wanted != SCENE_HOME && wanted != SCENE_TROPHY);
         ASSERT_EQ(isShown("mainbtn_next"), next != SCENE_NONE);

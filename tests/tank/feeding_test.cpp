@@ -1,4 +1,9 @@
+#include <map>
+#include <numeric>
+
 #include "frame/button_layer.h"
+#include "frame/layers.h"
+#include "frame/screen_manager.h"
 #include "support/tank_play.h"
 
 namespace game {
@@ -74,6 +79,59 @@ TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
     EXPECT_TRUE(isSwimming(fish));
 }
 
+TEST_F(Feeding, AChaseTakesAsLongAsTheWayFromWhereTheFishWasAndEndsWithItsMouthAtThePellet) {
+    enterHungry({19});
+    const Weak<Yu> fish = tankFish().front();
+    fish->foodType = 2;
+    const Node& water = node("gang/shui");
+    // How far to the right of a pellet at rest the fish's mouth is, and whether it faces the pellet or turns for it.
+    const std::pair<float, bool> cases[] = {{60, true}, {60, false}, {150, true}, {150, false}};
+    for (const auto& [gap, facing] : cases) {
+        tap(water.toWorld({water.size().width / 2, 80}));
+        wait(kFrameSeconds);
+        const Weak<Node> pellet = water.childrenNamed("yushi").back();
+        const Vec2 food = fish->toParent(pellet->worldPosition());
+        fish->stopActions();
+        fish->setPosition(food + Vec2{gap, 0});
+        fish->fanzhuan(facing ? kFacingLeft : kFacingRight);
+        fish->setJiEState(JIE_STATE_HUNGRY);
+        fish->foodType = 1;
+
+        wait(kFrameSeconds);  // The frame in which it sets off.
+        ASSERT_EQ(fish->moveState, MOVE_STATE_TARGET);
+        double seconds = 0;
+        for (; fish->isHungry() && seconds < 2; seconds += kFrameSeconds) wait(kFrameSeconds);
+        EXPECT_NEAR(seconds, gap / 200, 1.5 * kFrameSeconds) << gap << (facing ? " facing" : " turning");
+        EXPECT_FALSE(pellet) << gap;
+        EXPECT_NEAR(distance(fish->position(), food), 0, 0.5) << gap << (facing ? " facing" : " turning");
+    }
+}
+
+TEST_F(Feeding, AFishGoingBackToItsHeightSwimsThereAtThePaceItKeepsThere) {
+    enterHungry({19});
+    const Weak<Yu> fish = tankFish().front();
+    tap(openWater());
+    waitUntil([&] { return !fish->isHungry(); });
+    fish->hungerTime = Yu::kSecondsUntilHungry - 0.1f;
+    waitUntil([&] { return fish->moveState == MOVE_STATE_SWIM; });
+
+    // Frame by frame on its way up, and then along its height until it turns at the wall.
+    std::vector<float> rising;
+    std::vector<float> along;
+    for (const bool facing = fish->facesLeft(); fish->facesLeft() == facing && along.size() < 600;) {
+        const Vec2 before = fish->position();
+        wait(kFrameSeconds);
+        if (fish->facesLeft() == facing)
+            (fish->y() != before.y ? rising : along).push_back(distance(before, fish->position()));
+    }
+    ASSERT_GT(rising.size(), 5u);
+    ASSERT_GT(along.size(), 5u);
+    const auto mean = [](const std::vector<float>& steps) {
+        return std::reduce(steps.begin(), steps.end()) / static_cast<float>(steps.size());
+    };
+    EXPECT_NEAR(mean(rising), mean(along), 0.02 * mean(along));
+}
+
 TEST_F(Feeding, APelletSinksAWholeSecondForEachFiftyPointsAndLastsSixSecondsMore) {
     enterHungry({});
     const Node& water = node("gang/shui");
@@ -145,11 +203,16 @@ std::optional<Rect> shownBounds(const Node& node) {
 }
 
 /// What a child can make out of the fish over a while: how often one of them, or its bubble, was not wholly in the
-/// window; how often a bubble lay more than a fifth under what is drawn after it; and how far apart the fish swam.
+/// window; how often a bubble lay more than a fifth under what is drawn after it, and how often under the level bar;
+/// how often a healthy fish lay mostly over a sick one, where its bubble would seem the sick one's; and how far apart
+/// the fish swam.
 struct Sightings {
     int outOfView = 0;
     int bubbles = 0;
     int hiddenBubbles = 0;
+    int underTheBar = 0;
+    int healthy = 0;
+    int overASickOne = 0;
     std::vector<float> spans;
 
     double hiddenShare() const { return bubbles == 0 ? 0 : static_cast<double>(hiddenBubbles) / bubbles; }
@@ -189,23 +252,36 @@ protected:
     }
 
     /// Looks every half second. What is drawn after a bubble is the global buttons, and the fish and bubbles that
-    /// come after its fish in the holder, or only those bubbles where bubbles are drawn above every fish.
+    /// come after its fish in the holder, or only those bubbles where bubbles are drawn above every fish; and the level
+    /// bar, which is counted apart.
     Sightings watch(double seconds) {
         const Rect window = Rect::from({}, windowSize());
         Sightings seen;
         for (double time = 0; time < seconds; time += 0.5) {
             wait(0.5);
-            std::vector<Rect> buttons;
-            ButtonLayer::getInstance().walk([&](const Node& node) {
-                if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
-                    buttons.push_back(node.worldBox());
-            });
+            const auto pictures = [](Node& holder) {
+                std::vector<Rect> boxes;
+                holder.walk([&](const Node& node) {
+                    if (dynamic_cast<const Sprite*>(&node) && node.isShown() && node.opacity() > 0)
+                        boxes.push_back(node.worldBox());
+                });
+                return boxes;
+            };
+            const std::vector<Rect> buttons = pictures(ButtonLayer::getInstance());
+            const std::vector<Rect> bar = pictures(UiLayer::getInstance().at("level"));
             const std::vector<Yu*> fish = tankFish();
             std::vector<float> centres;
             for (size_t i = 0; i < fish.size(); ++i) {
                 const Rect whole = shownBounds(*fish[i]).value();
                 seen.outOfView += whole.intersection(window) != whole;
-                centres.push_back(bodyBounds(*fish[i]).value().center().x);
+                const Rect itsBody = bodyBounds(*fish[i]).value();
+                centres.push_back(itsBody.center().x);
+                if (!fish[i]->isSick()) {
+                    ++seen.healthy;
+                    seen.overASickOne += std::ranges::any_of(fish, [&](const Yu* other) {
+                        return other->isSick() && shareUnder(itsBody, {bodyBounds(*other).value()}) > 0.5;
+                    });
+                }
 
                 const std::optional<Rect> bubble = bubbleOf(*fish[i]);
                 if (!bubble) continue;
@@ -221,6 +297,7 @@ protected:
                 }
                 ++seen.bubbles;
                 seen.hiddenBubbles += shareUnder(*bubble, over) > 0.2;
+                seen.underTheBar += shareUnder(*bubble, bar) > 0.2;
             }
             const auto [left, right] = std::ranges::minmax(centres);
             seen.spans.push_back((right - left) / window.size().width);
@@ -231,6 +308,7 @@ protected:
     void expectSpreadOutAndClear(Sightings seen) {
         EXPECT_EQ(seen.outOfView, 0);
         EXPECT_LE(seen.hiddenShare(), 0.05) << seen.hiddenBubbles << " of " << seen.bubbles;
+        EXPECT_EQ(seen.underTheBar, 0) << "of " << seen.bubbles;
         EXPECT_GE(seen.medianSpan(), 0.45);
     }
 };
@@ -272,6 +350,83 @@ TEST_P(FeedingInAnyWindow, TenHungryFishSpreadOverTheWaterAndKeepInViewWithTheir
     wait(3);
     SCOPED_TRACE("hungry again");
     expectSpreadOutAndClear(watch(60));
+}
+
+TEST_P(FeedingInAnyWindow, AFishTurnsWhereItIsToChaseAPelletAndOnceFed) {
+    options.size = GetParam();
+    launchInto(SCENE_WEISHI, [&] {
+        gameData().setAddYuKELVO({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+        gameData().setEYuTimeKELVO(std::vector<float>(10, 30));
+    });
+    chooseFood(*this, 1);
+
+    // Every frame: the furthest that an edge of a fish's body moved, and the turns, while chasing and once fed.
+    std::map<const Yu*, std::pair<Rect, bool>> last;
+    float largest = 0;
+    int turnsChasing = 0;
+    int turnsFed = 0;
+    const auto look = [&] {
+        for (const Yu* fish : tankFish()) {
+            const Rect body = bodyBounds(*fish).value();
+            if (const auto seen = last.find(fish); seen != last.end()) {
+                const Rect before = seen->second.first;
+                largest = std::max({largest, std::abs(body.left - before.left), std::abs(body.right - before.right),
+                                    std::abs(body.bottom - before.bottom), std::abs(body.top - before.top)});
+                if (seen->second.second != fish->facesLeft())
+                    ++(fish->moveState == MOVE_STATE_TARGET ? turnsChasing : turnsFed);
+            }
+            last[fish] = {body, fish->facesLeft()};
+        }
+    };
+    const auto touch = [&](Vec2 point) {
+        driver().down(point);
+        look();
+        driver().up(point);
+        look();
+    };
+    // Pellets of every food, here and there across the water.
+    const float across[] = {0.15f, 0.85f, 0.5f, 0.3f, 0.7f, 0.2f};
+    for (int round = 0; round < 6; ++round) {
+        for (int food = 1; food <= Yu::kFoodCount; ++food) {
+            touch(centerOf(node(numbered("tool1/yushi", food))));
+            touch(windowSize().at(across[(round + food) % 6], 0.45f + 0.05f * static_cast<float>(food % 3)));
+            for (int frame = 0; frame < 26; ++frame) {
+                wait(kFrameSeconds);
+                look();
+            }
+        }
+    }
+    // Long enough for the fed fish to turn at the ends of the water.
+    for (int frame = 0; frame < 25 * 60; ++frame) {
+        wait(kFrameSeconds);
+        look();
+    }
+    EXPECT_GT(turnsChasing, 0);
+    EXPECT_GT(turnsFed, 0);
+    EXPECT_LE(largest, 20 * ScreenManager::getScreenSmallScale());
+}
+
+TEST_P(FeedingInAnyWindow, WithABannerTheTopBubblesStayClearOfTheLevelBar) {
+    // The banner lifts the tank, but not the level bar or the global buttons, and it may come at any time.
+    options.size = GetParam();
+    enterHungry({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+    driver().java("onBannerSuccess");
+    ASSERT_GT(MainLayer::getInstance().y(), 0);
+    expectSpreadOutAndClear(watch(60));
+}
+
+TEST_P(FeedingInAnyWindow, AHealthyFishNeverCatchesUpASickOne) {
+    // A sick fish swims far slower than a healthy one. One of these is left over once the sick ones have paired off.
+    options.size = GetParam();
+    launchInto(SCENE_WEISHI, [&] {
+        gameData().setAddYuKELVO({1, 5, 9, 13, 19, 24, 27, 30, 3, 17});
+        gameData().setBingYuTagKELVO({9, 27, 3});
+        gameData().setEYuTimeKELVO(std::vector<float>(10, 30));
+    });
+    wait(1.5);
+    const Sightings seen = watch(60);
+    expectSpreadOutAndClear(seen);
+    EXPECT_LE(seen.overASickOne, seen.healthy / 100) << "of " << seen.healthy;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FeedingInAnyWindow,
