@@ -40,8 +40,6 @@ struct Lane {
     float width() const { return right.x - left.x; }
     /// How far a fish swims from one turn to the next.
     float leg() const { return right.x - left.xAfterTurning; }
-    /// The point that lies as far across this lane as `x` does across `other`.
-    float across(float x, const Lane& other) const { return left.x + (x - other.left.x) / other.width() * width(); }
 };
 /// The home tank's, for fish at their own size.
 inline constexpr Lane kTankLane{{30, 200}, {950, 770}};
