@@ -33,6 +33,14 @@ protected:
         return name;
     }
 
+    /// Leaves the window as a frame before might have, in a colour that must not show through the next.
+    static void dirtyWindow() {
+        SDL_Renderer* device = renderer().device().get();
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_SetRenderDrawColor(device, 255, 0, 0, 255);
+        SDL_RenderClear(device);
+    }
+
     Sprite& addSquare(Node& parent, Pixel color, Vec2 position, int zOrder = 0) {
         Sprite& square =
             parent.add(create<Sprite>(plainPicture(std::to_string(++pictures_) + ".png", 100, color)), zOrder);
@@ -450,12 +458,6 @@ TEST_F(Drawing, TheBackdropShowsWhereNothingIsDrawnAndUnderWhatIsSeeThrough) {
 TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
     renderer().setBackdrop({40, 120, 200, 255});
     SDL_Renderer* device = renderer().device().get();
-    // What the frame before left in the window, which must not show through.
-    const auto dirtyWindow = [device] {
-        SDL_SetRenderTarget(device, nullptr);
-        SDL_SetRenderDrawColor(device, 255, 0, 0, 255);
-        SDL_RenderClear(device);
-    };
     Sprite& cover = addSquare(scene(), {0, 0, 250, 255}, windowSize().center());
     struct Case {
         const char* what;
@@ -467,7 +469,9 @@ TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
     for (const Case& each : {Case{"hides the window", {}, {4, 3}, 0, 255},
                              {"falls short of the left edge", {3, 0}, {4, 3}, 0, 255},
                              {"is see-through", {}, {4, 3}, 0, 128},
-                             {"is turned", {}, {4.2f, 3.2f}, 5, 255}}) {
+                             {"is turned", {}, {4.2f, 3.2f}, 5, 255},
+                             // Its box, or the one between opposite corners, would hide the window.
+                             {"is turned, leaving two corners of the window showing", {}, {3, 12}, 10, 255}}) {
         SCOPED_TRACE(each.what);
         cover.setPosition(windowSize().center() + each.shift);
         cover.setScale(each.scale.x, each.scale.y);
