@@ -65,6 +65,16 @@ TEST_F(Drawing, BlendsInOrderAndPassesOpacityDownOnlyWhenAsked) {
     EXPECT_EQ(drawnAt({130, 100}), kBlack);
 }
 
+TEST_F(Drawing, ASeeThroughLineBlendsWithWhatLiesBehindIt) {
+    addSquare(scene(), kRed, {200, 150}).setScale(4);
+    auto& line = scene().addNew<DrawNode>();
+    line.setLineWidth(10);
+    line.drawLine({200, 0}, {200, 300}, {0, 255, 0});
+    line.setOpacity(128);
+    EXPECT_THAT(pixelAt(drawnInWindow(), {200, 150}), IsColor(127, 128, 0, 255));
+    EXPECT_THAT(drawnAt({200, 150}), IsColor(127, 128, 0, 255));
+}
+
 TEST_F(Drawing, ABackgroundLooksTheSameAroundAnOpaquePicture) {
     Image ramp(100, 75);
     for (int i = 0; i < 100 * 75; ++i)

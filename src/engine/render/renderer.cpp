@@ -73,8 +73,8 @@ Renderer::Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay) : ga
     SDL_Renderer* device = SDL_CreateRenderer(window, -1, flags);
     if (!device) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     device_.reset(device, SDL_DestroyRenderer);
-    // Fills are only ever the backdrop, which is opaque: blending it would read every pixel for nothing.
-    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    // For the quads drawn without a texture, whose colours are premultiplied as a texture's are.
+    SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
 }
 
 Size Renderer::screenSize() const {
@@ -285,9 +285,12 @@ void Renderer::paintBackdrop(bool gameArea) {
     SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
     SDL_RenderClear(device);
     if (!gameArea || backdrop_ == Pixel{0, 0, 0, 255}) return;
-    // Unlike a clear, a fill keeps to the clip, which is the game's area.
+    // Unlike a clear, a fill keeps to the clip, which is the game's area. The backdrop is opaque, and blending it
+    // would read every pixel for nothing.
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(device, backdrop_.r, backdrop_.g, backdrop_.b, 255);
     SDL_RenderFillRect(device, nullptr);
+    SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
 }
 
 void Renderer::clearWindowUnder(const std::vector<DeviceQuad>& batch) {
