@@ -510,6 +510,25 @@ TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
     SDL_SetWindowSize(wide, 400, 300);
 }
 
+TEST_F(Drawing, AFrameThatBeginsWithinAClipShowsTheBackdropAllAroundIt) {
+    constexpr Pixel kSea{40, 120, 200, 255};
+    renderer().setBackdrop(kSea);
+    auto& grid = scene().addNew<GridNode>();
+    Sprite& square = addSquare(grid, kRed, {200, 150});
+    grid.run(GridNode::fadeOutTiles(1, 8, 8));
+    step(30);
+    // The first tile drawn is the first batch; the tiles of the bottom-left corner have gone.
+    for (const auto& [what, scale] :
+         {std::pair{"hides its first tile", 4.0f}, {"leaves its first tile showing", 0.6f}}) {
+        SCOPED_TRACE(what);
+        square.setScale(scale);
+        dirtyWindow();
+        const Image window = drawnInWindow();
+        EXPECT_EQ(pixelAt(window, {5, 5}), kSea);
+        EXPECT_EQ(differentPixels(window, screenshot()), 0);
+    }
+}
+
 TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {
     auto& grid = scene().addNew<GridNode>();
     addSquare(grid, kRed, {200, 150}).setScale(4);
