@@ -33,6 +33,14 @@ protected:
         return name;
     }
 
+    /// Leaves the window as a frame before might have, in a colour that must not show through the next.
+    static void dirtyWindow() {
+        SDL_Renderer* device = renderer().device().get();
+        SDL_SetRenderTarget(device, nullptr);
+        SDL_SetRenderDrawColor(device, 255, 0, 0, 255);
+        SDL_RenderClear(device);
+    }
+
     Sprite& addSquare(Node& parent, Pixel color, Vec2 position, int zOrder = 0) {
         Sprite& square =
             parent.add(create<Sprite>(plainPicture(std::to_string(++pictures_) + ".png", 100, color)), zOrder);
@@ -55,6 +63,16 @@ TEST_F(Drawing, BlendsInOrderAndPassesOpacityDownOnlyWhenAsked) {
     EXPECT_THAT(drawnAt({130, 100}), IsColor(0, 128, 0, 255));
     parent.setTintsChildren(true);
     EXPECT_EQ(drawnAt({130, 100}), kBlack);
+}
+
+TEST_F(Drawing, ASeeThroughLineBlendsWithWhatLiesBehindIt) {
+    addSquare(scene(), kRed, {200, 150}).setScale(4);
+    auto& line = scene().addNew<DrawNode>();
+    line.setLineWidth(10);
+    line.drawLine({200, 0}, {200, 300}, {0, 255, 0});
+    line.setOpacity(128);
+    EXPECT_THAT(pixelAt(drawnInWindow(), {200, 150}), IsColor(127, 128, 0, 255));
+    EXPECT_THAT(drawnAt({200, 150}), IsColor(127, 128, 0, 255));
 }
 
 TEST_F(Drawing, ABackgroundLooksTheSameAroundAnOpaquePicture) {
@@ -455,12 +473,6 @@ TEST_F(Drawing, TheBackdropShowsWhereNothingIsDrawnAndUnderWhatIsSeeThrough) {
 TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
     renderer().setBackdrop({40, 120, 200, 255});
     SDL_Renderer* device = renderer().device().get();
-    // What the frame before left in the window, which must not show through.
-    const auto dirtyWindow = [device] {
-        SDL_SetRenderTarget(device, nullptr);
-        SDL_SetRenderDrawColor(device, 255, 0, 0, 255);
-        SDL_RenderClear(device);
-    };
     Sprite& cover = addSquare(scene(), {0, 0, 250, 255}, windowSize().center());
     struct Case {
         const char* what;
@@ -472,7 +484,9 @@ TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
     for (const Case& each : {Case{"hides the window", {}, {4, 3}, 0, 255},
                              {"falls short of the left edge", {3, 0}, {4, 3}, 0, 255},
                              {"is see-through", {}, {4, 3}, 0, 128},
-                             {"is turned", {}, {4.2f, 3.2f}, 5, 255}}) {
+                             {"is turned", {}, {4.2f, 3.2f}, 5, 255},
+                             // Its box, or the one between opposite corners, would hide the window.
+                             {"is turned, leaving two corners of the window showing", {}, {3, 12}, 10, 255}}) {
         SCOPED_TRACE(each.what);
         cover.setPosition(windowSize().center() + each.shift);
         cover.setScale(each.scale.x, each.scale.y);
@@ -499,6 +513,25 @@ TEST_F(Drawing, AFrameClearsWhateverItsFirstOpaquePictureLeavesShowing) {
         EXPECT_EQ(pixel, wanted) << x;
     }
     SDL_SetWindowSize(wide, 400, 300);
+}
+
+TEST_F(Drawing, AFrameThatBeginsWithinAClipShowsTheBackdropAllAroundIt) {
+    constexpr Pixel kSea{40, 120, 200, 255};
+    renderer().setBackdrop(kSea);
+    auto& grid = scene().addNew<GridNode>();
+    Sprite& square = addSquare(grid, kRed, {200, 150});
+    grid.run(GridNode::fadeOutTiles(1, 8, 8));
+    step(30);
+    // The first tile drawn is the first batch; the tiles of the bottom-left corner have gone.
+    for (const auto& [what, scale] :
+         {std::pair{"hides its first tile", 4.0f}, {"leaves its first tile showing", 0.6f}}) {
+        SCOPED_TRACE(what);
+        square.setScale(scale);
+        dirtyWindow();
+        const Image window = drawnInWindow();
+        EXPECT_EQ(pixelAt(window, {5, 5}), kSea);
+        EXPECT_EQ(differentPixels(window, screenshot()), 0);
+    }
 }
 
 TEST_F(Drawing, TilesDissolveFromTheBottomLeft) {

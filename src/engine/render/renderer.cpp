@@ -22,6 +22,14 @@ int roundedUp(int pixels) {
     return (pixels + kStep - 1) / kStep * kStep;
 }
 
+constexpr Pixel kOpaqueBlack{0, 0, 0, 255};
+
+/// The pixels that a box in a target's pixels covers most of.
+PixelRect pixelsOf(const Rect& box) {
+    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {pixel(box.left), pixel(box.bottom), pixel(box.right) - pixel(box.left), pixel(box.top) - pixel(box.bottom)};
+}
+
 std::uint8_t toByte(float fraction) {
     return static_cast<std::uint8_t>(std::clamp(fraction * 256, 0.0f, 255.0f));
 }
@@ -73,8 +81,8 @@ Renderer::Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay) : ga
     SDL_Renderer* device = SDL_CreateRenderer(window, -1, flags);
     if (!device) throw std::runtime_error(std::string("cannot draw with OpenGL: ") + SDL_GetError());
     device_.reset(device, SDL_DestroyRenderer);
-    // Fills are only ever the backdrop, which is opaque: blending it would read every pixel for nothing.
-    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    // For the quads drawn without a texture, whose colours are premultiplied as a texture's are.
+    SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
 }
 
 Size Renderer::screenSize() const {
@@ -88,14 +96,17 @@ float Renderer::largestPixelsPerUnit() const {
     return letterbox(gameSize_, screenSize()).a;
 }
 
+Renderer::Target Renderer::windowTarget() const {
+    return {nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)};
+}
+
 void Renderer::drawFrame(const std::function<void()>& draw) {
-    use({nullptr, letterbox(gameSize_, screenSize()), Rect::from({}, gameSize_)});
-    // Cleared only as its first quads go out: software OpenGL finishes all that a target has been given whenever
-    // another target is drawn into, and the pictures drawn as one come first.
-    windowClearDue_ = true;
+    use(windowTarget());
+    windowStartDue_ = true;
     draw();
     flush();
-    if (std::exchange(windowClearDue_, false)) clearToBackdrop();
+    // A frame that drew nothing has the window cleared all the same.
+    if (std::exchange(windowStartDue_, false)) startWindowFrame();
     keepPagesForNextFrame();
 }
 
@@ -225,13 +236,11 @@ void Renderer::drawWholes() {
     if (std::ranges::none_of(pages_, [](const Page& page) { return !page.toDraw.empty(); })) return;
     const Target outer = target_;
     std::vector<DeviceQuad> showing = std::exchange(waiting_, {});
-    const bool wasDrawing = std::exchange(drawingWholes_, true);
     // By index: a picture within a picture may add a page.
     for (size_t i = 0; i < pages_.size(); ++i) {
         if (!pages_[i].toDraw.empty() && !pages_[i].drawing) drawPage(pages_[i]);
     }
     use(outer);
-    drawingWholes_ = wasDrawing;
     waiting_ = std::move(showing);
 }
 
@@ -256,54 +265,68 @@ void Renderer::use(const Target& target) {
 }
 
 PixelRect Renderer::pixelClip() const {
-    const Rect clip = target_.toPixels.apply(target_.clip);
-    const auto pixel = [](float value) { return static_cast<int>(std::lround(value)); };
-    return {pixel(clip.left), pixel(clip.bottom), pixel(clip.right) - pixel(clip.left),
-            pixel(clip.top) - pixel(clip.bottom)};
+    return pixelsOf(target_.toPixels.apply(target_.clip));
 }
 
 void Renderer::clear(Pixel color) {
     flush();
-    if (!target_.texture) {
-        windowCleared_ = color;
-        windowBatchSent_ = false;
-    }
+    if (!target_.texture) windowStartDue_ = false;
     SDL_SetRenderDrawColor(device_.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(device_.get());
 }
 
 void Renderer::clearToBackdrop() {
     flush();
-    if (!target_.texture) startWindow();
-    paintBackdrop(true);
-}
-
-void Renderer::startWindow() {
-    windowCleared_ = backdrop_;
-    windowBatchSent_ = false;
-}
-
-void Renderer::paintBackdrop(bool gameArea) {
-    SDL_Renderer* device = device_.get();
-    SDL_SetRenderDrawColor(device, 0, 0, 0, 255);
-    SDL_RenderClear(device);
-    if (!gameArea || backdrop_ == Pixel{0, 0, 0, 255}) return;
-    // Unlike a clear, a fill keeps to the clip, which is the game's area.
-    SDL_SetRenderDrawColor(device, backdrop_.r, backdrop_.g, backdrop_.b, 255);
-    SDL_RenderFillRect(device, nullptr);
-}
-
-void Renderer::clearWindowUnder(const std::vector<DeviceQuad>& batch) {
-    // Software OpenGL clears and fills pixel by pixel, which costs a frame about as much as a layer of pictures; where
-    // the first quad hides the game's area, there is nothing to clear but the bars of a letterbox, if there are any.
-    const Rect area = boxOf(pixelClip());
-    const Rect hidden = batch.empty() ? Rect{} : batch.front().cover();
-    if (hidden.intersection(area) != area) {
-        paintBackdrop(true);
+    if (!target_.texture) {
+        windowStartDue_ = true;
         return;
     }
+    int width = 0;
+    int height = 0;
+    SDL_QueryTexture(target_.texture, nullptr, nullptr, &width, &height);
+    paintBackdrop(pixelClip(), {0, 0, width, height}, false);
+}
+
+// The window's frame starts here, with its first batch about to go out, rather than as `drawFrame` begins: software
+// OpenGL finishes all that a target has been given whenever another target is drawn into, and the pictures drawn as one
+// are drawn into theirs as the first batch is flushed. The still copy takes the place of what it shows in the batch.
+// Then the bars of a letterbox, if there are any, are cleared to black, and the game's area to the backdrop, unless the
+// batch's first quad hides the whole of it, as a scene's background or the still copy does: software OpenGL clears and
+// fills pixel by pixel, which would cost a frame about as much as a layer of pictures. The game's area is the window's,
+// whatever the clip of the batch, which is a tile's when a grid fades or a table view's when one is drawn first.
+void Renderer::startWindowFrame() {
     const Size screen = screenSize();
-    if (area != Rect{0, 0, screen.width, screen.height}) paintBackdrop(false);
+    const int width = static_cast<int>(screen.width);
+    const int height = static_cast<int>(screen.height);
+    still_.standIn(waiting_, {.device = device_.get(),
+                              .width = width,
+                              .height = height,
+                              .clip = pixelClip(),
+                              .cleared = backdrop_,
+                              .draw = [this](std::vector<DeviceQuad>& quads) { submit(quads); }});
+    const Target window = windowTarget();
+    const PixelRect area = pixelsOf(window.toPixels.apply(window.clip));
+    const Rect hidden = waiting_.empty() ? Rect{} : waiting_.front().cover();
+    paintBackdrop(area, {0, 0, width, height}, hidden.intersection(boxOf(area)) == boxOf(area));
+}
+
+void Renderer::paintBackdrop(const PixelRect& area, const PixelRect& whole, bool areaHidden) {
+    const bool bars = area != whole;
+    if (areaHidden && !bars) return;
+    SDL_Renderer* device = device_.get();
+    // A clear takes in the whole target, whatever the clip.
+    const Pixel cleared = bars ? kOpaqueBlack : backdrop_;
+    SDL_SetRenderDrawColor(device, cleared.r, cleared.g, cleared.b, 255);
+    SDL_RenderClear(device);
+    if (areaHidden || !bars || backdrop_ == kOpaqueBlack) return;
+    // The backdrop is opaque, and blending it would read every pixel for nothing.
+    const SDL_Rect pixels{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(device, &pixels);
+    SDL_SetRenderDrawBlendMode(device, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(device, backdrop_.r, backdrop_.g, backdrop_.b, 255);
+    SDL_RenderFillRect(device, nullptr);
+    SDL_SetRenderDrawBlendMode(device, premultipliedBlend());
+    setDrawTarget(device, target_.texture, pixelClip());
 }
 
 Image Renderer::readBack(Texture& target) {
@@ -371,23 +394,12 @@ void Renderer::flush() {
     // Before any of the batch reaches the target: a picture drawn between the target's batches made software OpenGL
     // finish all that the target had so far, for each picture, which cost a tank of faded fish 60 ms a frame.
     drawWholes();
-    const bool startsWindow = !target_.texture && std::exchange(windowClearDue_, false);
-    if (startsWindow) startWindow();
-    if (!target_.texture && !std::exchange(windowBatchSent_, true)) {
-        const Size screen = screenSize();
-        still_.standIn(waiting_, {.device = device_.get(),
-                                  .width = static_cast<int>(screen.width),
-                                  .height = static_cast<int>(screen.height),
-                                  .clip = pixelClip(),
-                                  .cleared = windowCleared_,
-                                  .draw = [this](std::vector<DeviceQuad>& quads) { submit(quads); }});
-    }
-    // Once the copy of what stands still is in place, whose first quad may hide the whole window.
-    if (startsWindow) clearWindowUnder(waiting_);
+    if (!target_.texture && std::exchange(windowStartDue_, false)) startWindowFrame();
     submit(waiting_);
     waiting_.clear();
-    // The quads sent show the pictures, and the graphics card draws in order: the pages may be filled anew.
-    if (!drawingWholes_) {
+    // The quads sent show the pictures, and the graphics card draws in order: the pages may be filled anew, unless
+    // these quads were drawn into one, for a picture within a picture.
+    if (std::ranges::none_of(pages_, &Page::drawing)) {
         for (Page& page : pages_) page.x = page.y = page.row = 0;
     }
 }

@@ -29,7 +29,8 @@ public:
     /// Throws if the window has no OpenGL. `gameSize` is what the window shows, whatever its real size.
     Renderer(SDL_Window* window, Size gameSize, bool waitsForDisplay);
 
-    /// Clears the window, runs `draw` letterboxed at the window's real resolution, and leaves the frame to `present`.
+    /// Runs `draw` letterboxed at the window's real resolution, clearing the window as the first of it goes out, and
+    /// leaves the frame to `present`.
     void drawFrame(const std::function<void()>& draw);
     void present();
 
@@ -37,11 +38,11 @@ public:
     void drawInto(Texture& target, const std::function<void()>& draw);
     /// The same, with the texture standing in for a window of its size that shows a game of that size letterboxed.
     void drawInto(Texture& target, Size game, const std::function<void()>& draw);
-    /// Fills the current target.
+    /// Fills the current target; in the window, in place of the frame's own clearing.
     void clear(Pixel color);
     /// What the game's area shows where nothing is drawn; black unless set. The bars of a letterbox stay black.
     void setBackdrop(Pixel color) { backdrop_ = color; }
-    /// Clears the current target to black and its drawing area to the backdrop, as a frame starts.
+    /// Clears the current target to black and its drawing area to the backdrop, as a frame of the window does.
     void clearToBackdrop();
     /// The target's pixels, with straight alpha.
     Image readBack(Texture& target);
@@ -108,15 +109,15 @@ private:
     };
 
     Size screenSize() const;
+    /// The whole window, drawn into with the game's area as its clip.
+    Target windowTarget() const;
     PixelRect pixelClip() const;
     void use(const Target& target);
     void flush();
-    /// Takes the window to show the backdrop, with its first batch still to go out.
-    void startWindow();
-    /// Clears the target to black, and its clip to the backdrop too unless `gameArea` is false.
-    void paintBackdrop(bool gameArea);
-    /// Clears the window as its first batch goes out, leaving out what the batch's first quad hides.
-    void clearWindowUnder(const std::vector<DeviceQuad>& batch);
+    /// Readies the window for the frame's first batch, which is waiting.
+    void startWindowFrame();
+    /// Clears the target, `whole`, to black, and `area` within it to the backdrop unless `areaHidden`.
+    void paintBackdrop(const PixelRect& area, const PixelRect& whole, bool areaHidden);
     /// Draws the pictures that the waiting quads show.
     void drawWholes();
     void drawPage(Page& page);
@@ -129,15 +130,13 @@ private:
     Size gameSize_;
     Target target_;
     Pixel backdrop_{0, 0, 0, 255};
-    Pixel windowCleared_{};
-    bool windowBatchSent_ = false;
+    /// From `drawFrame` until the window's first batch goes out.
+    bool windowStartDue_ = false;
     std::vector<DeviceQuad> waiting_;
     std::vector<DeviceVertex> triangles_;
     StillLayer still_;
     /// Kept from frame to frame while each frame uses them.
     std::vector<Page> pages_;
-    bool drawingWholes_ = false;
-    bool windowClearDue_ = false;
 };
 
 Renderer& renderer();
