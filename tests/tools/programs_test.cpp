@@ -25,6 +25,8 @@ TEST(Launcher, BadInputGivesOneClearLine) {
         {"timeout 60 velmoranth-monkey --minutes inf", "--minutes: inf is more than a day"},
         {"timeout 60 velmoranth-monkey --minutes 1441", "--minutes: 1441 is more than a day"},
         {"velmoranth-bench scenes tank nosuchscene", "no scene 'nosuchscene'; the scenes are: title, map, tank"},
+        {"timeout 60 velmoranth-bench rough tank", "usage: velmoranth-bench"},
+        {"velmoranth-bench nosuchmode", "usage: velmoranth-bench"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER velmoranth", "no display"},
         {"cp " PROGRAMS_FOLDER "/velmoranth " + stray + " && " + stray, "no asset folder"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY velmoranth --data-dir " + held, held + " is in use"},

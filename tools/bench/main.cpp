@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/scenarios.h"
@@ -138,6 +139,11 @@ int main(int argc, char** argv) try {
         std::puts(kUsage);
         return 0;
     }
+    // Only scenes are named after the mode. Words after any other would be left unread, and the run would look like one
+    // that had heeded them.
+    constexpr std::string_view kModes[] = {"", "basics", "memory", "photo", "rough", "scenes", "first-picture"};
+    if (std::ranges::find(kModes, mode) == std::end(kModes) || (mode != "scenes" && !scenes.empty()))
+        throw std::runtime_error(kUsage);
     if (mode == "scenes") game::refuseUnknownScenes(scenes);
     // With no sound card the game would never decode a sound, and the cost of a first sound would go unmeasured.
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -160,8 +166,6 @@ int main(int argc, char** argv) try {
         game::showFirstPicture();
         return 0;
     }
-    if ((!mode.empty() && mode != "basics" && mode != "scenes") || (mode != "scenes" && !scenes.empty()))
-        throw std::runtime_error(kUsage);
     if (mode != "scenes") game::printBasics();
     if (mode != "basics") {
         for (const engine::Size window : {game::kDesignSize, {1920, 1080}}) game::printScenes(window, scenes);
