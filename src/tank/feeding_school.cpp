@@ -145,30 +145,31 @@ std::vector<FeedingSchool::Place> FeedingSchool::spreadOut(const std::vector<boo
             std::iter_swap(widest, rows.begin() + static_cast<ptrdiff_t>(sickCount / kFishAtAHeight));
         }
     }
+    const auto isIn = [](const std::vector<size_t>& taken, size_t place) {
+        return std::ranges::find(taken, place) != taken.end();
+    };
     std::vector<size_t> forSick;
-    size_t sickLeft = sickCount;
     for (const size_t row : rows) {
-        if (sickLeft == 0) break;
-        std::vector<size_t> here;
-        std::ranges::copy_if(order, std::back_inserter(here), [&](size_t i) { return places[i].row == row; });
-        if (sickLeft >= here.size()) {
-            forSick.insert(forSick.end(), here.begin(), here.end());
-            sickLeft -= here.size();
-        } else {
-            const Place& sickOne = places[here.front()];
-            const bool sickOnTheLeft = sickOne.start.x < sickOne.lane.left.x + sickOne.lane.width() / 2;
-            for (const size_t i : here) {
-                places[i].lane = halfOf(places[i].lane, (i == here.front()) == sickOnTheLeft);
-                std::tie(places[i].start, places[i].facesLeft) =
-                    placeRound(places[i].lane, rounds[i], places[i].start.y);
+        for (const size_t i : order) {
+            if (places[i].row == row && forSick.size() < sickCount) forSick.push_back(i);
+        }
+    }
+    if (!forSick.empty()) {
+        // The last of them may share its height with a healthy fish; then each keeps to its own half.
+        Place& last = places[forSick.back()];
+        const auto healthy =
+            std::ranges::find_if(order, [&](size_t i) { return places[i].row == last.row && !isIn(forSick, i); });
+        if (healthy != order.end()) {
+            const bool sickOnTheLeft = last.start.x < last.lane.left.x + last.lane.width() / 2;
+            for (const size_t i : {forSick.back(), *healthy}) {
+                Place& place = places[i];
+                place.lane = halfOf(place.lane, (i == forSick.back()) == sickOnTheLeft);
+                std::tie(place.start, place.facesLeft) = placeRound(place.lane, rounds[i], place.start.y);
             }
-            forSick.push_back(here.front());
-            sickLeft = 0;
         }
     }
     std::vector<size_t> forHealthy;
-    std::ranges::copy_if(order, std::back_inserter(forHealthy),
-                         [&](size_t i) { return std::ranges::find(forSick, i) == forSick.end(); });
+    std::ranges::copy_if(order, std::back_inserter(forHealthy), [&](size_t i) { return !isIn(forSick, i); });
     std::vector<Place> assigned;
     assigned.reserve(count);
     auto nextSick = forSick.begin();
