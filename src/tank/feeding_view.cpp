@@ -17,8 +17,9 @@ constexpr float kBottom = 80;
 constexpr float kSinkingSpeed = 50;
 constexpr float kChasingSpeed = 200;
 
+/// A pellet that has shrunk away or faded out is gone as far as a fish can see.
 bool isEdible(const Weak<Node>& pellet) {
-    return pellet && pellet->parent() && pellet->opacity() > 0;
+    return pellet && pellet->parent() && pellet->opacity() > 0 && pellet->scaleX() != 0 && pellet->scaleY() != 0;
 }
 
 /// The boxes in the window of what stands in front of the water: the global buttons, and the level bar.

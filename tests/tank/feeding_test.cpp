@@ -79,6 +79,19 @@ TEST_F(Feeding, AFishSwimsOnWhenItsPelletFadesInMidChase) {
     EXPECT_TRUE(isSwimming(fish));
 }
 
+TEST_F(Feeding, AFishSwimsOnWhenItsPelletHasShrunkToNothingInMidChase) {
+    enterHungry({1});
+    const Weak<Yu> fish = tankFish().front();
+    fish->setX(-200);
+    tap(openWater());
+    wait(0.1);
+    ASSERT_EQ(fish->moveState, MOVE_STATE_TARGET);
+    node("shui/yushi").setScale(0);
+    waitUntil([&] { return fish->moveState != MOVE_STATE_TARGET; });
+    EXPECT_TRUE(fish->isHungry());
+    EXPECT_TRUE(isSwimming(fish));
+}
+
 TEST_F(Feeding, AChaseTakesAsLongAsTheWayFromWhereTheFishWasAndEndsWithItsMouthAtThePellet) {
     enterHungry({19});
     const Weak<Yu> fish = tankFish().front();
